@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The one connection to the program's database file. Every window works on it through its
+// own RecordSet, so one window's cursor never moves another's.
+//
+// Writes are stored at once (autocommit) unless a Transaction is open. A failed statement
+// is remembered, so a Transaction can tell whether everything inside it went through.
+class Database
+{
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file; it is never created, repaired or overwritten here. Fails, with
+    // lastError() saying why, when the file is missing, is not a database or lacks one of
+    // the required tables. The password is accepted for the file format's sake; SQLite
+    // files carry none.
+    bool OpenDatabase(const QString& path, const QString& password = {},
+                      const QStringList& requiredTables = {});
+    // Creates a new, empty database file (the bank builder's use).
+    bool createFile(const QString& path);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    QString lastError() const { return lastError_; }
+
+    // Runs statements without results (schema, pragmas). Returns false on failure.
+    bool execute(const QString& sql);
+
+    // A statement prepared once and kept for the connection's life, reset and cleared of its
+    // bindings before it is handed out again.
+    sqlite3_stmt* statement(const QString& sql);
+    // Records the failure of the last statement (for lastError() and open transactions).
+    void noteFailure();
+    quint64 failureCount() const { return failures_; }
+
+    // Each write to a table raises its generation, so a cursor holding rows of the table can
+    // tell that another cursor changed it and read its rows afresh.
+    quint64 generation(const QString& table) const { return generations_.value(table); }
+    void tableChanged(const QString& table) { ++generations_[table]; }
+    void allTablesChanged();
+
+    sqlite3* handle() const { return db_; }
+
+    // All writes between construction and commit() land together or not at all.
+    class Transaction
+    {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // True when every statement since the start succeeded and the commit went through;
+        // otherwise everything is rolled back.
+        bool commit();
+
+    private:
+        Database& db_;
+        quint64 failuresAtStart_ = 0;
+        bool active_ = false;
+    };
+
+private:
+    sqlite3* db_ = nullptr;
+    QString lastError_;
+    quint64 failures_ = 0;
+    QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QString, quint64> generations_;
+};
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace platform {
+
+class Database;
+
+// A cursor over the rows of one table, or of the rows of a table whose column holds a value.
+// Rows come in table order (the order they were added in) and are addressed by 0-based
+// position. The set is fixed when it is opened: rows that others add later are not in it.
+//
+// Reads when no row is current (an empty set, before the first or after the last row, right
+// after a delete) give the empty text, 0 or an empty byte array; writes, moves and deletes
+// then do nothing. Writes are stored at once. Conditions are bound values: nothing read from
+// a control or from the database is ever spliced into SQL.
+class RecordSet
+{
+public:
+    RecordSet() = default;
+    explicit RecordSet(Database* db) { AttachRecordSet(db); }
+
+    void AttachRecordSet(Database* db);
+    Database* database() const { return db_; }
+
+    void OpenTable(const QString& table);
+    // The rows whose column equals the value. A null QVariant matches no row.
+    void OpenTableWhere(const QString& table, const QString& column, const QVariant& value);
+    QString tableName() const { return table_; }
+
+    int RecordCount() const { return static_cast<int>(rowids_.size()); }
+    int FieldCount() const { return static_cast<int>(columns_.size()); }
+    QString FieldName(int index) const;
+    // The current row's position; -1 before the first row, RecordCount() after the last.
+    int CurrentPosition() const { return position_; }
+    bool hasCurrentRecord() const;
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveToPosition(int position);
+
+    QString ReadTextField(const QString& column);
+    qint32 ReadIntegerField(const QString& column);
+    QByteArray ReadBytesField(const QString& column);
+    // Whether the current row holds no value (SQL NULL) in the column.
+    bool isNull(const QString& column);
+
+    bool WriteTextField(const QString& column, const QString& value);
+    bool WriteIntegerField(const QString& column, qint32 value);
+    bool WriteBytesField(const QString& column, const QByteArray& value);
+
+    // Appends a row with the column defaults (and a new key where the table numbers its
+    // rows) and makes it current.
+    bool AddRecord();
+    // Deletes the current row; the next MoveNext makes the following row current.
+    bool DeleteRecord();
+
+private:
+    struct Column
+    {
+        QString name;
+        bool isBlob = false;
+        int maxLength = 0; // characters a text column holds; 0 for no limit
+    };
+
+    void reset();
+    bool loadColumns(const QString& table);
+    void open(const QString& table, const QString& column, const QVariant& value, bool where);
+    int columnIndex(const QString& column) const;
+    const QVariant* currentValue(const QString& column);
+    void refreshIfChangedElsewhere();
+    void loadRow(int position);
+    bool writeValue(const QString& column, const QVariant& value);
+    int cacheSlot(int columnIndex) const;
+    // Tells the connection that this cursor changed its table; returns whether the cached
+    // rows were current before, so the caller may update them in place.
+    bool markChanged();
+
+    Database* db_ = nullptr;
+    QString table_;
+    QVector<Column> columns_;
+    QString selectList_; // the non-blob columns, quoted, in field order
+    QVector<qint64> rowids_;
+    QVector<QVector<QVariant>> values_; // non-blob values by position; empty = not loaded
+    int position_ = -1;
+    bool currentDeleted_ = false;
+    quint64 generation_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The examination settings: section 考试设置 of 设置.ini in the program folder. Every use
+// reads the file afresh; a missing file or key reads as the empty text.
+namespace shell {
+
+inline const QString kSettingsSection = QStringLiteral("考试设置");
+inline const QString kKeyLicenceClassGroup = QStringLiteral("报考车型");
+inline const QString kKeyLastStudent = QStringLiteral("最后测试学员");
+inline const QString kKeyShowRunningScore = QStringLiteral("显示即时得分");
+inline const QString kKeyShowAnswerFeedback = QStringLiteral("即时显示答案对错");
+
+inline const QString kFlagOn = QStringLiteral("真");
+inline const QString kFlagOff = QStringLiteral("假");
+// The default group, 17 GBK bytes with its three blanks; compared byte for byte.
+inline const QString kDefaultLicenceClassGroup = QStringLiteral("C1、 C2 、C3 、C4");
+
+QString settingsFilePath();
+QString readSetting(const QString& key);
+bool writeSetting(const QString& key, const QString& value);
+// A flag is on only when its value is exactly 真.
+bool settingIsOn(const QString& key);
+// Writes the four keys with their defaults, in order.
+void WriteDefaultSettings();
+
+} // namespace shell
