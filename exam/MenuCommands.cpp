@@ -1,0 +1,156 @@
+#include "MenuCommands.h"
+
+#include "CountMessage.h"
+#include "MockExamPaper.h"
+#include "QuizAccess.h"
+#include "ResetQuizView.h"
+#include "Windows.h"
+
+#include "platform/GbkText.h"
+#include "platform/MessageBoxes.h"
+
+namespace exam {
+namespace {
+
+const QString kContactText = QStringLiteral(
+    "Velomark 科目一理论考试训练\r\n\r\n"
+    "发现题目或答案有误、程序出错，请记下题号和经过，告诉维护本程序的老师，我们会尽快改正。");
+
+// The common first steps of every set-up: the main window goes idle and the lists are emptied.
+void clearQuizState()
+{
+    ResetQuizView();
+    quiz().ChoiceQuestionList = {};
+    quiz().TrueFalseQuestionList = {};
+    quiz().AnsweredRight = {};
+    quiz().AnsweredWrong = {};
+}
+
+// Sorts the current rows of the record set into the two lists by their 题型.
+void fillListsFromRows(platform::RecordSet& rs)
+{
+    rs.MoveFirst();
+    const int n = rs.RecordCount();
+    for (int i = 1; i <= n; ++i) {
+        const qint32 number = rs.ReadIntegerField(QStringLiteral("编号"));
+        const QString type = rs.ReadTextField(QStringLiteral("题型"));
+        if (type == QStringLiteral("选择"))
+            quiz().ChoiceQuestionList.append(number);
+        else if (type == QStringLiteral("判断"))
+            quiz().TrueFalseQuestionList.append(number);
+        rs.MoveNext();
+    }
+}
+
+} // namespace
+
+void RunMenuCommand(int group, int item)
+{
+    switch (group * 10 + item) {
+    case 0: // 设置题库: the question-bank editor is not part of this program yet
+        break;
+    case 1:
+        OpenExamSettingsWindow();
+        break;
+    case 10:
+        SetUpMockExam();
+        break;
+    case 11:
+        SetUpSingleItemPractice();
+        break;
+    case 12:
+        SetUpSequentialPractice();
+        break;
+    case 13:
+        SetUpWrongQuestionPractice();
+        break;
+    case 20:
+        OpenWrongQuestionStatsWindow();
+        break;
+    case 21:
+        OpenScoreStatsWindow();
+        break;
+    case 30:
+        platform::ShowMessageBox(kContactText, platform::BoxButtons::Ok,
+                                 platform::BoxIcon::Information);
+        break;
+    default:
+        break;
+    }
+}
+
+void SetUpMockExam()
+{
+    clearQuizState();
+    quiz().PracticeMode = 0;
+    quiz().WrongPracticeMode = 0;
+    if (ComposeMockExam())
+        window().startButton->setEnabled(true);
+}
+
+void SetUpSingleItemPractice()
+{
+    clearQuizState();
+    quiz().PracticeMode = 1;
+    quiz().WrongPracticeMode = 0;
+    OpenPracticeSelectionWindow();
+}
+
+void SetUpSequentialPractice()
+{
+    clearQuizState();
+    quiz().PracticeMode = 1;
+    quiz().WrongPracticeMode = 0;
+    platform::RecordSet& rs = records();
+    rs.OpenTable(QStringLiteral("题库"));
+    fillListsFromRows(rs);
+    ShowCountMessage(rs.RecordCount(), kCountMiddle, quiz().ChoiceQuestionList.size(),
+                     quiz().TrueFalseQuestionList.size());
+    window().startButton->setEnabled(true);
+}
+
+void SetUpWrongQuestionPractice()
+{
+    clearQuizState();
+    platform::RecordSet& rs = records();
+    rs.OpenTable(QStringLiteral("错题"));
+    if (rs.RecordCount() == 0) {
+        platform::ShowMessageBox(QStringLiteral("没有错题！"), platform::BoxButtons::Ok,
+                                 platform::BoxIcon::Information);
+        return;
+    }
+    rs.MoveFirst();
+    quiz().WrongPracticeMode = 1;
+    quiz().PracticeMode = 1;
+
+    const int n = rs.RecordCount();
+    for (int i = 1; i <= n; ++i) {
+        quiz().AnsweredWrong.append(rs.ReadTextField(QStringLiteral("错题编号")));
+        rs.MoveNext();
+    }
+
+    const QStringList book = quiz().AnsweredWrong;
+    for (const QString& entry : book) {
+        qint32 number = 0;
+        const bool isNumber = platform::IsDecimalInteger(entry, &number);
+        rs.OpenTableWhere(QStringLiteral("题库"), QStringLiteral("编号"),
+                          isNumber ? QVariant(number) : QVariant());
+        if (rs.RecordCount() == 0)
+            continue;
+        rs.MoveFirst();
+        const QString type = rs.ReadTextField(QStringLiteral("题型"));
+        const QString stripped = platform::gbk::toUnicode(
+            platform::gbk::StripBlanks(platform::gbk::fromUnicode(type)));
+        if (stripped == QStringLiteral("选择"))
+            quiz().ChoiceQuestionList.append(platform::TextToInteger(entry));
+        else if (type == QStringLiteral("判断"))
+            quiz().TrueFalseQuestionList.append(platform::TextToInteger(entry));
+    }
+
+    window().startButton->setEnabled(true);
+    const int choice = quiz().ChoiceQuestionList.size();
+    const int trueFalse = quiz().TrueFalseQuestionList.size();
+    ShowCountMessage(choice + trueFalse, kWrongCountMiddle, choice, trueFalse);
+}
+
+} // namespace exam
