@@ -1,0 +1,136 @@
+#include "QuizFixture.h"
+
+#include "exam/ExamSettingsWindow.h"
+#include "platform/Files.h"
+#include "platform/GbkText.h"
+#include "shell/Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ExamSettings : public QuizFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuizFixture::SetUp();
+        folder.writeBank({chapterQuestion(1, 1, true)});
+    }
+    QString settingsPath() const { return folder.path(s(u"设置.ini")); }
+    void writeSettingsFile(const QString& text) const
+    {
+        platform::WriteFileBytes(settingsPath(), platform::gbk::fromUnicode(text));
+    }
+    QString settingsFile() const
+    {
+        return platform::gbk::toUnicode(platform::ReadFileBytes(settingsPath()));
+    }
+};
+
+} // namespace
+
+TEST_F(ExamSettings, ConfirmWithoutChangesRewritesWhatTheWindowShowed)
+{
+    const struct
+    {
+        const char* name;
+        const char16_t* stored;
+        const char16_t* group;
+        const char16_t* student;
+        bool runningScore;
+        bool feedback;
+        const char16_t* saved;
+    } cases[] = {
+        {"plain values",
+         u"[考试设置]\r\n报考车型=A2、B2\r\n最后测试学员=王五\r\n显示即时得分=真\r\n即时显示答案对错=假\r\n",
+         u"A2、B2", u"王五", true, false,
+         u"[考试设置]\r\n报考车型=A2、B2\r\n最后测试学员=王五\r\n显示即时得分=真\r\n即时显示答案对错=假\r\n"},
+        // Only an exact 真 is on; anything else opens unticked and is saved as 假. Texts are
+        // kept as they stand, blanks and unknown groups included.
+        {"odd values",
+         u"[考试设置]\r\n报考车型=B2\r\n最后测试学员= 李四 \r\n显示即时得分=真 \r\n即时显示答案对错=1\r\n",
+         u"B2", u" 李四 ", false, false,
+         u"[考试设置]\r\n报考车型=B2\r\n最后测试学员= 李四 \r\n显示即时得分=假\r\n即时显示答案对错=假\r\n"},
+        // Missing keys show as empty and unticked, and are written, in the saving order.
+        {"missing keys", u"[考试设置]\r\n即时显示答案对错=真\r\n", u"", u"", false, true,
+         u"[考试设置]\r\n即时显示答案对错=真\r\n报考车型=\r\n最后测试学员=\r\n显示即时得分=假\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettingsFile(s(c.stored));
+        start();
+        quiz().StudentName = s(u"旧名");
+
+        exam::ExamSettingsWindow settings;
+        settings.show();
+        EXPECT_EQ(settings.groupBox->currentText(), s(c.group));
+        EXPECT_EQ(settings.nameEdit->text(), s(c.student));
+        EXPECT_EQ(settings.runningScoreBox->isChecked(), c.runningScore);
+        EXPECT_EQ(settings.feedbackBox->isChecked(), c.feedback);
+        QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
+
+        EXPECT_EQ(settingsFile(), s(c.saved));
+        EXPECT_EQ(quiz().StudentName, s(c.student));
+        EXPECT_FALSE(settings.isVisible());
+        window.reset();
+    }
+}
+
+TEST_F(ExamSettings, ConfirmSavesTheEditsAndTakesTheNameAtOnce)
+{
+    const struct
+    {
+        const char16_t* student;
+        int group;
+        bool ticked;
+    } cases[] = {{u"张三", 3, true}, {u"", 4, false}};
+    folder.writeDefaultSettings();
+    writeSetting(shell::kKeyShowRunningScore, shell::kFlagOn);
+    start();
+    ASSERT_TRUE(window->scoreLabel->isVisibleTo(window.get()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.student).toStdString());
+        exam::ExamSettingsWindow settings;
+        settings.show();
+        settings.nameEdit->setText(s(c.student));
+        settings.groupBox->setCurrentIndex(c.group);
+        settings.runningScoreBox->setChecked(c.ticked);
+        settings.feedbackBox->setChecked(c.ticked);
+        QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
+
+        const QString flag = c.ticked ? shell::kFlagOn : shell::kFlagOff;
+        EXPECT_EQ(shell::readSetting(shell::kKeyLastStudent), s(c.student));
+        EXPECT_EQ(shell::readSetting(shell::kKeyLicenceClassGroup),
+                  settings.groupBox->itemText(c.group));
+        EXPECT_EQ(shell::readSetting(shell::kKeyShowRunningScore), flag);
+        EXPECT_EQ(shell::readSetting(shell::kKeyShowAnswerFeedback), flag);
+        EXPECT_EQ(quiz().StudentName, s(c.student));
+        // The running score follows its setting from the next start only.
+        EXPECT_TRUE(window->scoreLabel->isVisibleTo(window.get()));
+        EXPECT_TRUE(window->scoreCaption->isVisibleTo(window.get()));
+    }
+}
+
+TEST_F(ExamSettings, ClosingWithoutConfirmChangesNothing)
+{
+    folder.writeDefaultSettings();
+    writeSetting(shell::kKeyLastStudent, s(u"王五"));
+    start();
+    const QByteArray before = platform::ReadFileBytes(settingsPath());
+
+    exam::ExamSettingsWindow settings;
+    settings.show();
+    settings.nameEdit->setText(s(u"张三"));
+    settings.groupBox->setCurrentIndex(2);
+    settings.runningScoreBox->setChecked(true);
+    settings.feedbackBox->setChecked(true);
+    settings.close();
+
+    EXPECT_EQ(platform::ReadFileBytes(settingsPath()), before);
+    EXPECT_EQ(quiz().StudentName, s(u"王五"));
+}
