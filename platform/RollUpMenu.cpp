@@ -1,29 +1,54 @@
 #include "RollUpMenu.h"
 
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace platform {
 
-RollUpMenu::RollUpMenu(QWidget* parent) : QToolBox(parent) {}
+RollUpMenu::RollUpMenu(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this))
+{
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Dark);
+}
+
+void RollUpMenu::setFonts(const QFont& groupFont, const QFont& itemFont)
+{
+    groupFont_ = groupFont;
+    itemFont_ = itemFont;
+}
 
 int RollUpMenu::addGroup(const QString& caption)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 6, 4, 6);
-    layout->setSpacing(6);
-    layout->addStretch();
-    return addItem(page, caption);
+    const int group = static_cast<int>(headers_.size());
+    auto* header = new QPushButton(caption, this);
+    header->setFont(groupFont_);
+    header->setMinimumHeight(30);
+    connect(header, &QPushButton::clicked, this, [this, group] { setCurrentGroup(group); });
+
+    auto* page = new QWidget(this);
+    auto* items = new QVBoxLayout(page);
+    items->setContentsMargins(4, 8, 4, 8);
+    items->setSpacing(10);
+    items->addStretch();
+    page->setVisible(group == current_);
+
+    layout_->addWidget(header);
+    layout_->addWidget(page, 1);
+    headers_ << header;
+    pages_ << page;
+    return group;
 }
 
 void RollUpMenu::addMenuItem(int group, const QString& caption, const QIcon& icon)
 {
-    QWidget* page = widget(group);
-    if (!page)
+    if (group < 0 || group >= pages_.size())
         return;
-    auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    const int item = layout->count() - 1; // the stretch stays last
+    QWidget* page = pages_[group];
+    auto* items = static_cast<QVBoxLayout*>(page->layout());
+    const int item = items->count() - 1; // the stretch stays last
     auto* button = new QToolButton(page);
     button->setText(caption);
     button->setIcon(icon);
@@ -34,20 +59,26 @@ void RollUpMenu::addMenuItem(int group, const QString& caption, const QIcon& ico
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QToolButton::clicked, this, [this, group, item] { emit itemClicked(group, item); });
-    layout->insertWidget(item, button);
+    items->insertWidget(item, button);
 }
 
-void RollUpMenu::setItemFont(const QFont& font)
+void RollUpMenu::setCurrentGroup(int group)
 {
-    itemFont_ = font;
+    if (group < 0 || group >= pages_.size())
+        return;
+    current_ = group;
+    for (int i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(i == group);
 }
 
 QWidget* RollUpMenu::itemWidget(int group, int item) const
 {
-    QWidget* page = widget(group);
-    if (!page || item < 0 || item >= page->layout()->count() - 1)
+    if (group < 0 || group >= pages_.size())
         return nullptr;
-    return page->layout()->itemAt(item)->widget();
+    QLayout* items = pages_[group]->layout();
+    if (item < 0 || item >= items->count() - 1)
+        return nullptr;
+    return items->itemAt(item)->widget();
 }
 
 } // namespace platform

@@ -10,10 +10,9 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
 #include "platform/RollUpMenu.h"
-#include "platform/SvgImage.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QResource>
 #include <QIcon>
 #include <QPixmap>
 
@@ -26,16 +25,22 @@ MainWindow*& currentMainWindow()
     return window;
 }
 
-QByteArray resourceBytes(const QString& path)
+// A picture the build rendered to raw premultiplied ARGB32 pixels (resources/CMakeLists.txt),
+// used in place without decoding.
+QImage resourceImage(const QString& path, QSize size)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != qint64{size.width()} * size.height() * 4)
+        return {};
+    return QImage(resource.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
 }
 
-QIcon svgIcon(const QString& path)
+QIcon resourceIcon(const QString& name)
 {
-    return QIcon(QPixmap::fromImage(platform::renderSvg(resourceBytes(path), QSize(32, 32))));
+    return QIcon(QPixmap::fromImage(resourceImage(QStringLiteral(":/icons/%1.argb").arg(name), QSize(32, 32))));
 }
+
 
 QLabel* makeLabel(QWidget* parent, const char16_t* name, QRect geometry, const QString& caption,
                   int fontPixels)
@@ -88,7 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     currentMainWindow() = this;
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Velomark"));
-    setWindowIcon(svgIcon(QStringLiteral(":/icons/velomark.svg")));
+    setWindowIcon(resourceIcon(QStringLiteral("velomark")));
     // 818 × 562 outside, with the usual title bar and borders.
     setFixedSize(812, 528);
     move(50, 50);
@@ -114,8 +119,7 @@ void MainWindow::buildControls()
     banner = new platform::PictureBox(this);
     banner->setObjectName(QStringLiteral("图片框2"));
     banner->setGeometry(1, 0, 810, 56);
-    banner->setPicture(platform::renderSvg(resourceBytes(QStringLiteral(":/banner.svg")),
-                                           QSize(810, 56)));
+    banner->setPicture(resourceImage(QStringLiteral(":/banner.argb"), QSize(810, 56)));
 
     menu = new platform::RollUpMenu(this);
     menu->setObjectName(QStringLiteral("卷帘式菜单1"));
@@ -171,8 +175,7 @@ void MainWindow::buildControls()
 
 void MainWindow::buildMenu()
 {
-    menu->setFont(platform::kaiFont(19, true));
-    menu->setItemFont(platform::songFont(14));
+    menu->setFonts(platform::kaiFont(19, true), platform::songFont(14));
     struct Item
     {
         int group;
@@ -191,8 +194,8 @@ void MainWindow::buildMenu()
         menu->addGroup(QString::fromUtf16(group));
     for (const Item& item : items)
         menu->addMenuItem(item.group, QString::fromUtf16(item.caption),
-                      svgIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(item.icon))));
-    menu->setCurrentIndex(1); // the examinations are what a learner comes for
+                      resourceIcon(QLatin1String(item.icon)));
+    menu->setCurrentGroup(1); // the examinations are what a learner comes for
 }
 
 void MainWindow::InitMainWindow()
@@ -208,7 +211,8 @@ void MainWindow::InitMainWindow()
         QPushButton* first = quiz.QuestionButtons[0];
         auto* copy = new QPushButton(numberFrame);
         copy->setObjectName(QStringLiteral("题号超级按钮%1").arg(n));
-        copy->setFont(first->font());
+        if (first->testAttribute(Qt::WA_SetFont))
+            copy->setFont(first->font());
         copy->resize(first->size());
         copy->setEnabled(first->isEnabled());
         const int column = i - 25 * platform::IntegerDivide(i, 25);

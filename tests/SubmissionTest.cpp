@@ -154,6 +154,7 @@ TEST_F(Submission, AFailedWriteChangesNothingAndSaysSo)
 TEST_F(Submission, AWholeMockExaminationByClicks)
 {
     quiz().StudentName = s(u"王五");
+    window->show();
     QTest::mouseClick(window->menu->itemWidget(1, 0), Qt::LeftButton);
     ASSERT_TRUE(window->startButton->isEnabled());
     QTest::mouseClick(window->startButton, Qt::LeftButton);
