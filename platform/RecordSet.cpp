@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace platform {
@@ -70,9 +72,8 @@ void RecordSet::reset()
 {
     table_.clear();
     columns_.clear();
-    selectList_.clear();
     rowids_.clear();
-    values_.clear();
+    cache_.clear();
     position_ = -1;
     currentDeleted_ = false;
 }
@@ -89,7 +90,6 @@ bool RecordSet::loadColumns(const QString& table)
         return false;
     bind(stmt, 1, table);
     static const QRegularExpression lengthPattern(QStringLiteral("\\((\\d+)\\)"));
-    QStringList selected;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         Column column;
         column.name = columnValue(stmt, 1).toString();
@@ -97,12 +97,10 @@ bool RecordSet::loadColumns(const QString& table)
         column.isBlob = type.contains(QStringLiteral("BLOB"));
         if (type.contains(QStringLiteral("CHAR")))
             column.maxLength = lengthPattern.match(type).captured(1).toInt();
-        if (!column.isBlob)
-            selected << quoted(column.name);
         columns_ << column;
     }
     sqlite3_reset(stmt);
-    selectList_ = selected.isEmpty() ? QStringLiteral("NULL") : selected.join(u',');
+    cache_.resize(columns_.size());
     return !columns_.isEmpty();
 }
 
@@ -124,8 +122,7 @@ void RecordSet::open(const QString& table, const QString& column, const QVariant
         return;
     table_ = table;
     generation_ = db_->generation(table);
-    QString sql = QStringLiteral("SELECT rowid,") + selectList_ + QStringLiteral(" FROM ")
-                  + quoted(table);
+    QString sql = QStringLiteral("SELECT rowid FROM ") + quoted(table);
     if (where) {
         if (columnIndex(column) < 0)
             return; // no such column: no row meets the condition
@@ -137,15 +134,9 @@ void RecordSet::open(const QString& table, const QString& column, const QVariant
         return;
     if (where)
         bind(stmt, 1, value);
-    const int valueColumns = sqlite3_column_count(stmt) - 1;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         rowids_ << sqlite3_column_int64(stmt, 0);
-        QVector<QVariant> row(valueColumns);
-        for (int i = 0; i < valueColumns; ++i)
-            row[i] = columnValue(stmt, i + 1);
-        values_ << row;
-    }
     if (rc != SQLITE_DONE)
         db_->noteFailure();
     sqlite3_reset(stmt);
@@ -196,30 +187,53 @@ void RecordSet::MoveToPosition(int position)
     position_ = position;
 }
 
+void RecordSet::dropCache()
+{
+    for (QVector<QVector<QVariant>>& blocks : cache_)
+        blocks.clear();
+}
+
 void RecordSet::refreshIfChangedElsewhere()
 {
     const quint64 now = db_->generation(table_);
     if (now == generation_)
         return;
     generation_ = now;
-    for (QVector<QVariant>& row : values_)
-        row.clear();
+    dropCache();
 }
 
-void RecordSet::loadRow(int position)
+QVector<QVariant>& RecordSet::cachedBlock(int column, int block)
 {
-    sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT ") + selectList_
+    QVector<QVector<QVariant>>& blocks = cache_[column];
+    if (blocks.size() <= block)
+        blocks.resize(block + 1);
+    return blocks[block];
+}
+
+void RecordSet::loadBlock(int column, int block)
+{
+    const int first = block * kBlockRows;
+    const int last = std::min(first + kBlockRows, static_cast<int>(rowids_.size())) - 1;
+    QVector<QVariant> values(last - first + 1);
+    sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT rowid,") + quoted(columns_[column].name)
                                         + QStringLiteral(" FROM ") + quoted(table_)
-                                        + QStringLiteral(" WHERE rowid=?"));
-    QVector<QVariant> row(columns_.size());
+                                        + QStringLiteral(" WHERE rowid BETWEEN ? AND ? ORDER BY rowid"));
     if (stmt) {
-        sqlite3_bind_int64(stmt, 1, rowids_[position]);
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                row[i] = columnValue(stmt, i);
+        sqlite3_bind_int64(stmt, 1, rowids_[first]);
+        sqlite3_bind_int64(stmt, 2, rowids_[last]);
+        // Both sides are in rowid order; rows of the range outside this set are skipped, and
+        // rows of the set that are gone read as no value.
+        int i = first;
+        while (i <= last && sqlite3_step(stmt) == SQLITE_ROW) {
+            const qint64 rowid = sqlite3_column_int64(stmt, 0);
+            while (i <= last && rowids_[i] < rowid)
+                ++i;
+            if (i <= last && rowids_[i] == rowid)
+                values[i++ - first] = columnValue(stmt, 1);
+        }
         sqlite3_reset(stmt);
     }
-    values_[position] = row;
+    cachedBlock(column, block) = values;
 }
 
 const QVariant* RecordSet::currentValue(const QString& column)
@@ -230,19 +244,11 @@ const QVariant* RecordSet::currentValue(const QString& column)
     const int index = columnIndex(column);
     if (index < 0 || columns_[index].isBlob)
         return nullptr;
-    if (values_[position_].isEmpty())
-        loadRow(position_);
-    const int slot = cacheSlot(index);
-    return slot < values_[position_].size() ? &values_[position_][slot] : nullptr;
-}
-
-int RecordSet::cacheSlot(int columnIndex) const
-{
-    // Blob columns are left out of the cached row, so count only the others before it.
-    int slot = 0;
-    for (int i = 0; i < columnIndex; ++i)
-        slot += columns_[i].isBlob ? 0 : 1;
-    return slot;
+    const int block = position_ / kBlockRows;
+    const int offset = position_ % kBlockRows;
+    if (cachedBlock(index, block).size() <= offset)
+        loadBlock(index, block);
+    return &cachedBlock(index, block)[offset];
 }
 
 bool RecordSet::markChanged()
@@ -320,8 +326,11 @@ bool RecordSet::writeValue(const QString& column, const QVariant& value)
         db_->noteFailure();
     sqlite3_reset(stmt);
     const bool cacheWasCurrent = markChanged();
-    if (ok && cacheWasCurrent && !columns_[index].isBlob && !values_[position_].isEmpty())
-        values_[position_][cacheSlot(index)] = value;
+    if (ok && cacheWasCurrent && !columns_[index].isBlob) {
+        QVector<QVariant>& block = cachedBlock(index, position_ / kBlockRows);
+        if (block.size() > position_ % kBlockRows)
+            block[position_ % kBlockRows] = value;
+    }
     return ok;
 }
 
@@ -358,7 +367,6 @@ bool RecordSet::AddRecord()
         return false;
     }
     rowids_ << sqlite3_last_insert_rowid(db_->handle());
-    values_ << QVector<QVariant>();
     position_ = static_cast<int>(rowids_.size()) - 1;
     currentDeleted_ = false;
     markChanged();
@@ -381,9 +389,9 @@ bool RecordSet::DeleteRecord()
         return false;
     }
     rowids_.remove(position_);
-    values_.remove(position_);
     currentDeleted_ = true;
     markChanged();
+    dropCache(); // the rows after it have moved up
     return true;
 }
 

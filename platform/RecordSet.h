@@ -68,25 +68,31 @@ private:
         int maxLength = 0; // characters a text column holds; 0 for no limit
     };
 
+    // Values are read a column and a block of rows at a time, so a walk over a large set
+    // costs a few statements, and a jump to one row reads only its neighbourhood.
+    static constexpr int kBlockRows = 256;
+
     void reset();
     bool loadColumns(const QString& table);
     void open(const QString& table, const QString& column, const QVariant& value, bool where);
     int columnIndex(const QString& column) const;
     const QVariant* currentValue(const QString& column);
+    QVector<QVariant>& cachedBlock(int column, int block);
+    void loadBlock(int column, int block);
+    void dropCache();
     void refreshIfChangedElsewhere();
-    void loadRow(int position);
     bool writeValue(const QString& column, const QVariant& value);
-    int cacheSlot(int columnIndex) const;
     // Tells the connection that this cursor changed its table; returns whether the cached
-    // rows were current before, so the caller may update them in place.
+    // values were current before, so the caller may update them in place.
     bool markChanged();
 
     Database* db_ = nullptr;
     QString table_;
     QVector<Column> columns_;
-    QString selectList_; // the non-blob columns, quoted, in field order
-    QVector<qint64> rowids_;
-    QVector<QVector<QVariant>> values_; // non-blob values by position; empty = not loaded
+    QVector<qint64> rowids_; // ascending, as the rows were added
+    // cache_[column][block]: the column's values for the block's rows; shorter than the
+    // block (usually empty) until it is read.
+    QVector<QVector<QVector<QVariant>>> cache_;
     int position_ = -1;
     bool currentDeleted_ = false;
     quint64 generation_ = 0;
