@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
 #include "platform/RollUpMenu.h"
+#include "platform/TextLabel.h"
 
 #include <QCoreApplication>
 #include <QResource>
@@ -50,6 +51,15 @@ QLabel* makeLabel(QWidget* parent, const char16_t* name, QRect geometry, const Q
     label->setGeometry(geometry);
     label->setFont(platform::songFont(fontPixels));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* makeTextLabel(QWidget* parent, const char16_t* name, QRect geometry)
+{
+    auto* label = new platform::TextLabel(parent);
+    label->setObjectName(QString::fromUtf16(name));
+    label->setGeometry(geometry);
+    label->setFont(platform::songFont(16));
     return label;
 }
 
@@ -129,10 +139,8 @@ void MainWindow::buildControls()
     numberFrame = makeFrame(this, u"外形框2", QRect(124, 400, 684, 116));
 
     QFrame* f = questionFrame;
-    questionLabel = makeLabel(f, u"问题标签", QRect(12, 8, 656, 64), QString(), 16);
-    questionLabel->setWordWrap(true);
-    answerLabel = makeLabel(f, u"答案标签", QRect(12, 88, 366, 208), QString(), 16);
-    answerLabel->setWordWrap(true);
+    questionLabel = makeTextLabel(f, u"问题标签", QRect(12, 8, 656, 64));
+    answerLabel = makeTextLabel(f, u"答案标签", QRect(12, 88, 366, 208));
 
     inlineSymbol = new platform::PictureBox(f);
     inlineSymbol->setObjectName(QStringLiteral("题内图框"));

@@ -19,6 +19,7 @@ int ProgramStart(const std::function<void(MainWindow&)>& bindHandlers)
 
     QApplication::setApplicationDisplayName(QStringLiteral("Velomark"));
     platform::installFontSubstitutions();
+    QApplication::setFont(platform::songFont(12)); // the face and size of Chinese Windows dialogs
     MainWindow window;
     if (bindHandlers)
         bindHandlers(window);
