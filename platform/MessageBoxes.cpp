@@ -13,7 +13,8 @@ public:
     {
         QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon,
-                        QApplication::applicationDisplayName(), text,
+                        QApplication::applicationDisplayName(),
+                        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                         buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                         QApplication::activeWindow());

@@ -6,6 +6,9 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace shell {
 
@@ -18,6 +21,11 @@ int ProgramStart(const std::function<void(MainWindow&)>& bindHandlers)
     } cleanup;
 
     QApplication::setApplicationDisplayName(QStringLiteral("Velomark"));
+    // Standard buttons in Chinese ("是", "否", "确定"), whatever the system's language.
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslations);
     platform::installFontSubstitutions();
     QApplication::setFont(platform::songFont(12)); // the face and size of Chinese Windows dialogs
     MainWindow window;
