@@ -2,6 +2,7 @@
 
 #include "QuizAccess.h"
 
+#include "shell/BankValues.h"
 #include "shell/Settings.h"
 
 #include "platform/GbkText.h"
@@ -14,20 +15,6 @@
 
 namespace exam {
 namespace {
-
-const QStringList& chapterTitles()
-{
-    static const QStringList titles = {
-        QStringLiteral("道路交通安全法律、法规和规章"),
-        QStringLiteral("交通信号及其含义"),
-        QStringLiteral("安全行车、文明驾驶知识"),
-        QStringLiteral("高速公路、山区道路、桥梁、隧道、夜间、恶劣气象和复杂道路条件下的安全驾驶知识"),
-        QStringLiteral("出现爆胎、转向失控、制动失灵等紧急情况时临危处置知识"),
-        QStringLiteral("机动车总体构造和主要安全装置常识，日常检查和维护基本知识"),
-        QStringLiteral("发生交通事故后的自救、急救等基本知识，以及常见危险化学品等知识"),
-    };
-    return titles;
-}
 
 const QVector<ChapterQuota>& quotaTable()
 {
@@ -114,9 +101,9 @@ bool ComposeMockExam()
     PaperDraw draw;
     bool complete = true;
     for (int k = 0; k < 7 && complete; ++k) {
-        rs.OpenTableWhere(QStringLiteral("题库"), QStringLiteral("章节"), chapterTitles()[k]);
+        rs.OpenTableWhere(QStringLiteral("题库"), QStringLiteral("章节"), shell::chapterTitles()[k]);
         complete = draw.drawUntil(quota.cumulativeTargets[k],
-                                  QStringLiteral("第%1章“%2”").arg(k + 1).arg(chapterTitles()[k]));
+                                  QStringLiteral("第%1章“%2”").arg(k + 1).arg(shell::chapterTitles()[k]));
     }
     if (complete && !quota.specialCategory.isEmpty()) {
         rs.OpenTableWhere(QStringLiteral("题库"), QStringLiteral("车型"), quota.specialCategory);

@@ -3,6 +3,7 @@
 #include "CountMessage.h"
 #include "Windows.h"
 
+#include "shell/BankValues.h"
 #include "shell/MainWindow.h"
 #include "shell/QuizState.h"
 
@@ -37,17 +38,8 @@ PracticeSelectionWindow::PracticeSelectionWindow(QWidget* parent) : QDialog(pare
     chapterBox = new QComboBox(this);
     chapterBox->setObjectName(QStringLiteral("章节框"));
     chapterBox->setGeometry(117, 68, 120, 20);
-    chapterBox->addItems({
-        QStringLiteral("道路交通安全法律、法规和规章"),
-        QStringLiteral("交通信号及其含义"),
-        QStringLiteral("安全行车、文明驾驶知识"),
-        QStringLiteral(
-            "高速公路、山区道路、桥梁、隧道、夜间、恶劣气象和复杂道路条件下的安全驾驶知识"),
-        QStringLiteral("出现爆胎、转向失控、制动失灵等紧急情况时临危处置知识"),
-        QStringLiteral("机动车总体构造和主要安全装置常识，日常检查和维护基本知识"),
-        QStringLiteral("发生交通事故后的自救、急救等基本知识，以及常见危险化学品等知识"),
-        QStringLiteral(""),
-    });
+    chapterBox->addItems(shell::chapterTitles());
+    chapterBox->addItem(QString()); // an empty eighth item
     chapterBox->setCurrentIndex(-1);
 
     confirmButton = new QPushButton(QStringLiteral("确定"), this);

@@ -10,6 +10,7 @@
 #include "platform/GbkText.h"
 #include "platform/RecordSet.h"
 #include "platform/SvgImage.h"
+#include "shell/BankValues.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,17 +26,8 @@
 
 namespace {
 
-const QStringList kCategories = {QStringLiteral("汽车类"), QStringLiteral("客车专用"),
-                                 QStringLiteral("货车专用"), QStringLiteral("轮式自行机械车专用")};
-const QStringList kChapters = {
-    QStringLiteral("道路交通安全法律、法规和规章"),
-    QStringLiteral("交通信号及其含义"),
-    QStringLiteral("安全行车、文明驾驶知识"),
-    QStringLiteral("高速公路、山区道路、桥梁、隧道、夜间、恶劣气象和复杂道路条件下的安全驾驶知识"),
-    QStringLiteral("出现爆胎、转向失控、制动失灵等紧急情况时临危处置知识"),
-    QStringLiteral("机动车总体构造和主要安全装置常识，日常检查和维护基本知识"),
-    QStringLiteral("发生交通事故后的自救、急救等基本知识，以及常见危险化学品等知识"),
-};
+const QStringList& kCategories = shell::vehicleCategories();
+const QStringList& kChapters = shell::chapterTitles();
 
 struct Question
 {
