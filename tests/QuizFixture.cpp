@@ -10,10 +10,10 @@ void QuizFixture::writeSetting(const QString& key, const QString& value)
     shell::writeSetting(key, value);
 }
 
-QStringList QuizFixture::boxTexts() const
+QStringList QuizFixture::boxTexts()
 {
     QStringList texts;
-    for (const auto& shown : const_cast<TestFolder&>(folder).boxes().shown)
+    for (const auto& shown : folder.boxes().shown)
         texts << shown.text;
     return texts;
 }

@@ -39,7 +39,7 @@ protected:
     static QString s(const char16_t* text) { return QString::fromUtf16(text); }
     shell::QuizState& quiz() { return shell::quizState(); }
     platform::ScriptedMessageBoxes& boxes() { return folder.boxes(); }
-    QStringList boxTexts() const;
+    QStringList boxTexts();
 
     TestFolder folder;
     std::unique_ptr<shell::MainWindow> window;
