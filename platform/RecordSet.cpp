@@ -74,6 +74,7 @@ void RecordSet::reset()
     columns_.clear();
     rowids_.clear();
     cache_.clear();
+    hotColumns_.clear();
     position_ = -1;
     currentDeleted_ = false;
 }
@@ -101,6 +102,7 @@ bool RecordSet::loadColumns(const QString& table)
     }
     sqlite3_reset(stmt);
     cache_.resize(columns_.size());
+    hotColumns_.fill(false, columns_.size());
     return !columns_.isEmpty();
 }
 
@@ -214,8 +216,19 @@ void RecordSet::loadBlock(int column, int block)
 {
     const int first = block * kBlockRows;
     const int last = std::min(first + kBlockRows, static_cast<int>(rowids_.size())) - 1;
-    QVector<QVariant> values(last - first + 1);
-    sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT rowid,") + quoted(columns_[column].name)
+    // Every column read before on this set is read again for a new block, in the same
+    // statement: a walk that reads several fields costs one statement a block.
+    hotColumns_[column] = true;
+    QVector<int> columns;
+    QStringList names;
+    for (int c = 0; c < columns_.size(); ++c) {
+        if (hotColumns_[c] && cachedBlock(c, block).size() < last - first + 1) {
+            columns << c;
+            names << quoted(columns_[c].name);
+        }
+    }
+    QVector<QVector<QVariant>> values(columns.size(), QVector<QVariant>(last - first + 1));
+    sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT rowid,") + names.join(u',')
                                         + QStringLiteral(" FROM ") + quoted(table_)
                                         + QStringLiteral(" WHERE rowid BETWEEN ? AND ? ORDER BY rowid"));
     if (stmt) {
@@ -228,12 +241,16 @@ void RecordSet::loadBlock(int column, int block)
             const qint64 rowid = sqlite3_column_int64(stmt, 0);
             while (i <= last && rowids_[i] < rowid)
                 ++i;
-            if (i <= last && rowids_[i] == rowid)
-                values[i++ - first] = columnValue(stmt, 1);
+            if (i <= last && rowids_[i] == rowid) {
+                for (int k = 0; k < columns.size(); ++k)
+                    values[k][i - first] = columnValue(stmt, k + 1);
+                ++i;
+            }
         }
         sqlite3_reset(stmt);
     }
-    cachedBlock(column, block) = values;
+    for (int k = 0; k < columns.size(); ++k)
+        cachedBlock(columns[k], block) = values[k];
 }
 
 const QVariant* RecordSet::currentValue(const QString& column)

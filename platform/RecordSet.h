@@ -93,6 +93,7 @@ private:
     // cache_[column][block]: the column's values for the block's rows; shorter than the
     // block (usually empty) until it is read.
     QVector<QVector<QVector<QVariant>>> cache_;
+    QVector<bool> hotColumns_; // the columns read so far on this set
     int position_ = -1;
     bool currentDeleted_ = false;
     quint64 generation_ = 0;
