@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 // Start-up to the first painted frame, with the settings and the bank already in the folder.
 static void BM_StartupToFirstFrame(benchmark::State& state)
 {
@@ -18,14 +20,15 @@ static void BM_StartupToFirstFrame(benchmark::State& state)
     folder.writeDefaultSettings();
     for (auto _ : state) {
         shell::InitQuizState();
-        {
-            shell::MainWindow window;
-            exam::BindQuizHandlers(window);
-            window.show();
-            benchmark::DoNotOptimize(window.grab());
-            QApplication::processEvents();
-        }
+        auto window = std::make_unique<shell::MainWindow>();
+        exam::BindQuizHandlers(*window);
+        window->show();
+        benchmark::DoNotOptimize(window->grab());
+        QApplication::processEvents();
+        state.PauseTiming(); // closing down is not part of starting up
+        window.reset();
         shell::FreeQuizState();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
@@ -44,16 +47,19 @@ static void BM_BareWindowSameWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = widgets;
     for (auto _ : state) {
-        QWidget window;
-        window.resize(812, 528);
+        auto window = std::make_unique<QWidget>();
+        window->resize(812, 528);
         for (int i = 0; i < widgets; ++i) {
-            QWidget* child = i % 2 ? static_cast<QWidget*>(new QLabel(QStringLiteral("标签"), &window))
-                                   : new QPushButton(QString::number(i), &window);
+            QWidget* child = i % 2 ? static_cast<QWidget*>(new QLabel(QStringLiteral("标签"), window.get()))
+                                   : new QPushButton(QString::number(i), window.get());
             child->setGeometry(5 + 27 * (i % 25), 60 + 27 * (i / 25), 25, 25);
         }
-        window.show();
-        benchmark::DoNotOptimize(window.grab());
+        window->show();
+        benchmark::DoNotOptimize(window->grab());
         QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BareWindowSameWidgets)->Unit(benchmark::kMillisecond);

@@ -9,12 +9,45 @@
 namespace platform::gbk {
 namespace {
 
-// One conversion through iconv; returns false when a character cannot be converted.
-bool convert(const char* to, const char* from, const QByteArray& in, QByteArray* out)
+// A conversion descriptor opened once per direction (opening one looks up the character
+// set modules, which costs more than most conversions). The GUI thread is the only user.
+class Converter
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (valid())
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& toGbk()
+{
+    static Converter converter("GBK", "UTF-8");
+    return converter;
+}
+
+Converter& fromGbk()
+{
+    static Converter converter("UTF-8", "GBK");
+    return converter;
+}
+
+// One conversion through iconv; returns false when a character cannot be converted.
+bool convert(Converter& converter, const QByteArray& in, QByteArray* out)
+{
+    if (!converter.valid())
         return false;
+    iconv_t cd = converter.get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
     QByteArray result(in.size() * 2 + 8, Qt::Uninitialized);
     char* src = const_cast<char*>(in.constData());
     size_t srcLeft = static_cast<size_t>(in.size());
@@ -35,7 +68,6 @@ bool convert(const char* to, const char* from, const QByteArray& in, QByteArray*
         ++src;
         --srcLeft;
     }
-    iconv_close(cd);
     result.resize(dst - result.data());
     *out = result;
     return ok;
@@ -51,21 +83,21 @@ qsizetype clampCount(qsizetype n, qsizetype size)
 QByteArray fromUnicode(const QString& text)
 {
     QByteArray out;
-    convert("GBK", "UTF-8", text.toUtf8(), &out);
+    convert(toGbk(), text.toUtf8(), &out);
     return out;
 }
 
 QString toUnicode(const QByteArray& bytes)
 {
     QByteArray out;
-    convert("UTF-8", "GBK", bytes, &out);
+    convert(fromGbk(), bytes, &out);
     return QString::fromUtf8(out);
 }
 
 bool canEncode(const QString& text)
 {
     QByteArray out;
-    return convert("GBK", "UTF-8", text.toUtf8(), &out);
+    return convert(toGbk(), text.toUtf8(), &out);
 }
 
 qsizetype TextLength(const QByteArray& text)
