@@ -6,6 +6,7 @@
 #include "ResetQuizView.h"
 #include "Windows.h"
 
+#include "bankedit/QuestionBankEditorWindow.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 
@@ -47,7 +48,8 @@ void fillListsFromRows(platform::RecordSet& rs)
 void RunMenuCommand(int group, int item)
 {
     switch (group * 10 + item) {
-    case 0: // 设置题库: the question-bank editor is not part of this program yet
+    case 0:
+        bankedit::OpenQuestionEditorWindow();
         break;
     case 1:
         OpenExamSettingsWindow();
