@@ -1,0 +1,103 @@
+#include "EditorFixture.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+class EditorSplit : public EditorFixture
+{
+  protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        openEditor(plainBank(1));
+    }
+
+    // Pastes the text into 问题框 with 题型框 showing the type, then presses the key there.
+    void paste(const QString& type, const QString& text, Qt::Key key = Qt::Key_Return)
+    {
+        editor->typeBox->setEditText(type);
+        editor->setQuestionText(text);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(editor->questionEdit, &press);
+    }
+    // 问题框, A框 to D框 and 答案框.
+    QStringList fields() const
+    {
+        return {editor->questionText(),         editor->answerEdits[0]->text(),
+                editor->answerEdits[1]->text(), editor->answerEdits[2]->text(),
+                editor->answerEdits[3]->text(), editor->correctAnswerBox->currentText()};
+    }
+    void presetFields()
+    {
+        for (int i = 0; i < 4; ++i)
+            editor->answerEdits[i]->setText(QStringLiteral("旧%1").arg(i + 1));
+        QuestionBankEditorWindow::setComboText(editor->correctAnswerBox, s(u"B"));
+    }
+    using QuestionBankEditorWindow = bankedit::QuestionBankEditorWindow;
+};
+
+} // namespace
+
+TEST_F(EditorSplit, EnterCutsAPastedQuestionIntoTheFields)
+{
+    const struct
+    {
+        const char* name;
+        const char16_t* type;
+        const char16_t* pasted;
+        QStringList fields; // 问题框, A框 … D框, 答案框
+    } cases[] = {
+        {"choice question",
+         u"选择",
+         u"遇到行人横过道路时应当（ ）A.加速通过 B.鸣喇叭 C.停车让行 D.绕行 答案：C",
+         {s(u"遇到行人横过道路时应当（_）"), s(u"A.加速通过"), s(u"B.鸣喇叭"), s(u"C.停车让行"),
+          s(u"D.绕行"), s(u"C")}},
+        {"true/false question",
+         u"判断",
+         u"驾驶人可以边开车边打电话。\r\n答案：错误",
+         {s(u"驾驶人可以边开车边打电话。"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"),
+          s(u"错误")}},
+        {"line breaks, ideographic spaces and underscores go; blanks after the answer too",
+         u"选择",
+         u"\r\n前方　路口\r\n（_）A.减 速 B.停\u3000车\r\nC.绕_行 D.鸣笛\r\n答案：\u3000A  \r\n",
+         {s(u"前方路口（_）"), s(u"A.减速"), s(u"B.停车"), s(u"C.绕行"), s(u"D.鸣笛"), s(u"A")}},
+        {"option C holding \"D.\"",
+         u"选择",
+         u"题干A.一B.二C.三D.四D.五答案：D",
+         {s(u"题干"), s(u"A.一"), s(u"B.二"), s(u"C.三"), s(u"D.五"), s(u"D")}},
+        {"no type: only the clean-up",
+         u"",
+         u"前方 路口\r\n答案：错误",
+         {s(u"前方_路口答案：错误"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}},
+        {"a second Enter after a split",
+         u"选择",
+         u"遇到行人横过道路时应当（_）",
+         {s(u"遇到行人横过道路时应当（_）"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}},
+        {"markers out of order",
+         u"选择",
+         u"题D.四C.三B.二A.一答案：A",
+         {s(u"题D.四C.三B.二A.一答案：A"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}},
+        {"true/false without 答案",
+         u"判断",
+         u"驾驶人可以 打电话。",
+         {s(u"驾驶人可以_打电话。"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presetFields();
+        paste(s(c.type), s(c.pasted));
+        EXPECT_EQ(fields(), c.fields);
+    }
+    EXPECT_TRUE(bankQuestions() == QStringList{s(u"题1")}); // nothing is stored
+}
+
+TEST_F(EditorSplit, OtherKeysLeaveTheFieldsAlone)
+{
+    presetFields();
+    const QString pasted = s(u"题干 A.一 B.二 C.三 D.四 答案：A");
+    paste(s(u"选择"), pasted, Qt::Key_Left);
+    EXPECT_EQ(fields(), (QStringList{pasted, s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}));
+    paste(s(u"选择"), pasted, Qt::Key_Enter); // the keypad's Enter splits like Return
+    EXPECT_EQ(fields().value(0), s(u"题干_"));
+}
