@@ -4,10 +4,12 @@
 #include "platform/GbkText.h"
 #include "platform/IniFile.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramStart.h"
 #include "shell/QuestionBankFile.h"
 #include "shell/QuizState.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +154,20 @@ TEST(Startup, ADamagedDatabaseIsReportedAndLeftAlone)
         EXPECT_EQ(window.recordSet.ReadTextField(s(u"问题")), QString());
         EXPECT_EQ(platform::ReadFileBytes(folder.bankPath()), content);
     }
+}
+
+TEST(Startup, TheProgramRunsUntilItsMainWindowClosesAndEndsWithZero)
+{
+    TestFolder folder;
+    bool shown = false;
+    const int exitCode = shell::ProgramStart([&shown](shell::MainWindow& window) {
+        QTimer::singleShot(0, &window, [&shown, &window] {
+            shown = window.isVisible();
+            window.close();
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(platform::FileExists(folder.path(s(u"设置.ini"))));
+    EXPECT_TRUE(platform::FileExists(folder.bankPath()));
 }
