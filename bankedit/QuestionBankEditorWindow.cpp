@@ -1,5 +1,7 @@
 #include "QuestionBankEditorWindow.h"
 
+#include "shell/WindowBeside.h"
+
 #include "BankChecks.h"
 #include "EditorBrowsing.h"
 #include "PastedQuestion.h"
@@ -217,16 +219,7 @@ void QuestionBankEditorWindow::stepOrdinal(int delta)
 void OpenQuestionEditorWindow()
 {
     static QPointer<QuestionBankEditorWindow> open;
-    if (open) {
-        if (open->isMinimized())
-            open->showNormal();
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    open = new QuestionBankEditorWindow;
-    open->setAttribute(Qt::WA_DeleteOnClose);
-    open->show();
+    shell::showWindowBeside(open);
 }
 
 } // namespace bankedit

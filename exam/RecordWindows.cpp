@@ -6,6 +6,7 @@
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowBeside.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -131,35 +132,16 @@ void ScoreStatsWindow::ClearScoreRecords()
     clearRecords();
 }
 
-namespace {
-
-// One window of each kind at a time: opened again, the open one comes to the front.
-template <typename Window> void openBeside(QPointer<Window>& open)
-{
-    if (open) {
-        if (open->isMinimized())
-            open->showNormal();
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    open = new Window;
-    open->setAttribute(Qt::WA_DeleteOnClose);
-    open->show();
-}
-
-} // namespace
-
 void OpenWrongQuestionStatsWindow()
 {
     static QPointer<WrongQuestionStatsWindow> open;
-    openBeside(open);
+    shell::showWindowBeside(open);
 }
 
 void OpenScoreStatsWindow()
 {
     static QPointer<ScoreStatsWindow> open;
-    openBeside(open);
+    shell::showWindowBeside(open);
 }
 
 } // namespace exam

@@ -195,7 +195,7 @@ void MainWindow::buildMenu()
         {0, u"设置题库", "card-index"},        {0, u"考试设置", "computer-folder"},
         {1, u"模拟考试", "monitor-keyboard"},  {1, u"单项测试", "note-pencil"},
         {1, u"顺序测试", "sheets-arrow"},      {1, u"错题巩固", "eraser"},
-        {2, u"所有错题", "page-magnifier"},    {2, u"测试成绩", "chart-spectacles"},
+        {2, u"所有错题", "page-magnifier"},    {2, u"测试成绩", "chart-glasses"},
         {3, u"联系作者", "person-computer"},
     };
     for (const char16_t* group : groups)

@@ -22,7 +22,7 @@ protected:
         start();
     }
 
-    // Questions per chapter 1–7, then per special category 客车, 货车, 轮式.
+    // Questions in each chapter 1–7, then in each special category 客车, 货车, 轮式.
     QVector<int> paperShape() const
     {
         QVector<int> shape(10, 0);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace shell {
+
+// Shows a window that stays open beside the main window, one of each kind at a time: while
+// `open` still points at one, that window is brought to the front; otherwise a new one is
+// created, shown, and deleted again when it closes.
+template <typename Window> void showWindowBeside(QPointer<Window>& open)
+{
+    if (open) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    open = new Window;
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->show();
+}
+
+} // namespace shell
