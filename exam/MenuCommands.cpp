@@ -27,22 +27,6 @@ void clearQuizState()
     quiz().AnsweredWrong = {};
 }
 
-// Sorts the current rows of the record set into the two lists by their 题型.
-void fillListsFromRows(platform::RecordSet& rs)
-{
-    rs.MoveFirst();
-    const int n = rs.RecordCount();
-    for (int i = 1; i <= n; ++i) {
-        const qint32 number = rs.ReadIntegerField(QStringLiteral("编号"));
-        const QString type = rs.ReadTextField(QStringLiteral("题型"));
-        if (type == QStringLiteral("选择"))
-            quiz().ChoiceQuestionList.append(number);
-        else if (type == QStringLiteral("判断"))
-            quiz().TrueFalseQuestionList.append(number);
-        rs.MoveNext();
-    }
-}
-
 } // namespace
 
 void RunMenuCommand(int group, int item)
@@ -105,7 +89,7 @@ void SetUpSequentialPractice()
     quiz().WrongPracticeMode = 0;
     platform::RecordSet& rs = records();
     rs.OpenTable(QStringLiteral("题库"));
-    fillListsFromRows(rs);
+    fillQuestionListsFromRows(rs);
     ShowCountMessage(rs.RecordCount(), kCountMiddle, quiz().ChoiceQuestionList.size(),
                      quiz().TrueFalseQuestionList.size());
     window().startButton->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "PracticeSelectionWindow.h"
 
 #include "CountMessage.h"
+#include "QuizAccess.h"
 #include "Windows.h"
 
 #include "shell/BankValues.h"
@@ -62,29 +63,19 @@ void PracticeSelectionWindow::ConfirmPracticeSelection()
     platform::RecordSet& records = main->recordSet;
     shell::QuizState& quiz = shell::quizState();
     const QString table = QStringLiteral("题库");
-    const QString typeColumn = QStringLiteral("题型");
     // An untouched chapter box reads as the empty text, like its empty last item: both select
     // the rows whose 章节 is empty, not those that have none.
     if (byChapter->isChecked())
         records.OpenTableWhere(table, QStringLiteral("章节"), chapterBox->currentText());
     else
-        records.OpenTableWhere(table, typeColumn, typeBox->currentText());
+        records.OpenTableWhere(table, QStringLiteral("题型"), typeBox->currentText());
     quiz.PracticeMode = 1;
 
     quiz.ChoiceQuestionList = {};
     quiz.TrueFalseQuestionList = {};
     const int total = records.RecordCount();
     if (total != 0) {
-        records.MoveFirst();
-        for (int i = 1; i <= total; ++i) {
-            const qint32 number = records.ReadIntegerField(QStringLiteral("编号"));
-            const QString type = records.ReadTextField(typeColumn);
-            if (type == QStringLiteral("选择"))
-                quiz.ChoiceQuestionList.append(number);
-            else if (type == QStringLiteral("判断"))
-                quiz.TrueFalseQuestionList.append(number);
-            records.MoveNext();
-        }
+        fillQuestionListsFromRows(records);
         ShowCountMessage(total, kCountMiddle, static_cast<int>(quiz.ChoiceQuestionList.size()),
                          static_cast<int>(quiz.TrueFalseQuestionList.size()));
     }

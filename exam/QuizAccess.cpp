@@ -18,4 +18,19 @@ int quizLength()
     return quiz().ChoiceQuestionList.size() + quiz().TrueFalseQuestionList.size();
 }
 
+void fillQuestionListsFromRows(platform::RecordSet& rs)
+{
+    rs.MoveFirst();
+    const int n = rs.RecordCount();
+    for (int i = 1; i <= n; ++i) {
+        const qint32 number = rs.ReadIntegerField(QStringLiteral("编号"));
+        const QString type = rs.ReadTextField(QStringLiteral("题型"));
+        if (type == QStringLiteral("选择"))
+            quiz().ChoiceQuestionList.append(number);
+        else if (type == QStringLiteral("判断"))
+            quiz().TrueFalseQuestionList.append(number);
+        rs.MoveNext();
+    }
+}
+
 } // namespace exam

@@ -30,4 +30,9 @@ std::optional<qint32> entryOfOrdinal(int k);
 // The number of questions in the quiz.
 int quizLength();
 
+// Appends the 编号 of every row of the set to the choice or the true/false list by its 题型
+// ("选择" or "判断" exactly; rows of any other type go into neither). Leaves the set past its
+// last row.
+void fillQuestionListsFromRows(platform::RecordSet& rs);
+
 } // namespace exam
