@@ -39,6 +39,7 @@ struct Question
     QString answer;
     QString text;
     QStringList options;
+    QString basis; // the rule the answer rests on; checked, not stored
     QString picturePath;
     QString symbolPath;
     QByteArray picture;
@@ -62,6 +63,7 @@ public:
     void checkDuplicates();
     bool writeDatabase(const QString& out);
     void printSummary() const;
+    bool printLongestOptionShare() const;
 
 private:
     bool splitKey(const QString& line, QString* key, QString* value) const;
@@ -136,6 +138,9 @@ void Builder::finishQuestion(Question& q)
         return;
     if (q.text.isEmpty())
         error(q.file, q.line, QStringLiteral("question has no 问题 line"));
+    if (q.basis.isEmpty())
+        QTextStream(stderr) << q.file << ':' << q.line << ": warning: question has no 依据 line"
+                            << Qt::endl;
     if (q.type == QStringLiteral("选择")) {
         if (q.options.size() != 4)
             error(q.file, q.line,
@@ -239,6 +244,8 @@ void Builder::readSource(const QString& path)
             error(path, lineNo, QStringLiteral("unexpected line outside a question: ") + line);
         } else if (key == QStringLiteral("问题")) {
             q.text = QString(value).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        } else if (key == QStringLiteral("依据")) {
+            q.basis = value;
         } else if (key == QStringLiteral("图片")) {
             q.picturePath = value;
         } else if (key == QStringLiteral("题内图")) {
@@ -330,6 +337,49 @@ void Builder::printSummary() const
     out << questions.size() << " questions" << Qt::endl;
 }
 
+// In how many 选择 questions of each chapter or special category the right answer is the
+// single longest option. A share above kMaxLongestSharePercent lets a learner guess by length.
+constexpr int kMaxLongestSharePercent = 30;
+
+bool Builder::printLongestOptionShare() const
+{
+    struct Share
+    {
+        int choice = 0;
+        int longest = 0;
+    };
+    QMap<QString, Share> shares;
+    QStringList order;
+    for (const Question& q : questions) {
+        if (q.type != QStringLiteral("选择") || q.options.size() != 4)
+            continue;
+        const QString group = q.chapter.value_or(q.category);
+        if (!shares.contains(group))
+            order << group;
+        Share& share = shares[group];
+        ++share.choice;
+        const int right = q.answer.at(0).unicode() - u'A';
+        const qsizetype rightLength = q.options[right].size();
+        bool single = true;
+        for (int i = 0; i < q.options.size(); ++i)
+            if (i != right && q.options[i].size() >= rightLength)
+                single = false;
+        share.longest += single ? 1 : 0;
+    }
+    bool within = true;
+    QTextStream out(stdout);
+    out << "right answer is the single longest option:" << Qt::endl;
+    for (const QString& group : std::as_const(order)) {
+        const Share& share = shares[group];
+        const int percent = share.choice ? (share.longest * 100 + share.choice / 2) / share.choice : 0;
+        const bool over = share.longest * 100 > share.choice * kMaxLongestSharePercent;
+        within = within && !over;
+        out << "  " << group << ": " << share.longest << " of " << share.choice << " 选择 ("
+            << percent << "%)" << (over ? " — over 30%" : "") << Qt::endl;
+    }
+    return within;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -365,6 +415,10 @@ int main(int argc, char** argv)
         return 1;
     }
     builder.printSummary();
+    if (!builder.printLongestOptionShare())
+        std::fputs("warning: the right answer is the longest option too often: rewrite the options "
+                   "so that length tells nothing\n",
+                   stderr);
     if (!checkOnly && !builder.writeDatabase(out))
         return 1;
     return 0;
