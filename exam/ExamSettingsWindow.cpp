@@ -3,6 +3,8 @@
 #include "Windows.h"
 
 #include "platform/Fonts.h"
+#include "platform/GbkText.h"
+#include "platform/MessageBoxes.h"
 #include "shell/QuizState.h"
 #include "shell/Settings.h"
 
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace exam {
 namespace {
@@ -90,11 +94,34 @@ void ExamSettingsWindow::LoadExamSettings()
 
 void ExamSettingsWindow::SaveExamSettings()
 {
-    shell::writeSetting(shell::kKeyLicenceClassGroup, groupBox->currentText());
-    shell::writeSetting(shell::kKeyLastStudent, nameEdit->text());
-    shell::writeSetting(shell::kKeyShowRunningScore, flagText(runningScoreBox));
-    shell::writeSetting(shell::kKeyShowAnswerFeedback, flagText(feedbackBox));
-    shell::quizState().StudentName = nameEdit->text();
+    // A pasted line break would split the file's line; it becomes a blank.
+    QString name = nameEdit->text();
+    name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    name.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString group = groupBox->currentText();
+    // The file holds GBK text: a character it cannot hold would be dropped, and the name
+    // stored would differ from the one used for this run's records.
+    for (const auto& [caption, text] : {std::pair{QStringLiteral("学员姓名"), name},
+                                        std::pair{QStringLiteral("报考车型"), group}}) {
+        if (const QString bad = platform::gbk::firstUnencodable(text); !bad.isNull()) {
+            platform::ShowMessageBox(
+                QStringLiteral("%1里的“%2”无法保存：设置文件只能存放GBK字符。\r\n请改掉这个字符后再按确定。")
+                    .arg(caption, bad),
+                platform::BoxButtons::Ok, platform::BoxIcon::Information);
+            return;
+        }
+    }
+    QString why;
+    if (!shell::writeSettings({{shell::kKeyLicenceClassGroup, group},
+                               {shell::kKeyLastStudent, name},
+                               {shell::kKeyShowRunningScore, flagText(runningScoreBox)},
+                               {shell::kKeyShowAnswerFeedback, flagText(feedbackBox)}},
+                              &why))
+        platform::ShowMessageBox(QStringLiteral("设置没有保存：设置文件“%1”无法写入（%2）。\r\n"
+                                                "学员姓名只在这次运行中有效。")
+                                     .arg(shell::settingsFilePath(), why),
+                                 platform::BoxButtons::Ok, platform::BoxIcon::Information);
+    shell::quizState().StudentName = name;
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "MenuCommands.h"
 
+#include "BankReady.h"
 #include "CountMessage.h"
 #include "MockExamPaper.h"
 #include "QuizAccess.h"
@@ -25,6 +26,7 @@ void clearQuizState()
     quiz().TrueFalseQuestionList = {};
     quiz().AnsweredRight = {};
     quiz().AnsweredWrong = {};
+    quiz().AnsweredWrongAtSetUp = {};
 }
 
 } // namespace
@@ -68,15 +70,30 @@ void RunMenuCommand(int group, int item)
 void SetUpMockExam()
 {
     clearQuizState();
+    if (!bankIsOpen())
+        return;
     quiz().PracticeMode = 0;
     quiz().WrongPracticeMode = 0;
-    if (ComposeMockExam())
-        window().startButton->setEnabled(true);
+    if (!ComposeMockExam())
+        return;
+    // The paper holds record positions; each question must stand where its 编号 says.
+    QVector<qint32> numbers;
+    for (const QVector<qint32>* list : {&quiz().ChoiceQuestionList, &quiz().TrueFalseQuestionList})
+        for (const qint32 position : *list)
+            numbers << position + 1;
+    if (!numbersMatchPlaces(numbers)) {
+        quiz().ChoiceQuestionList = {};
+        quiz().TrueFalseQuestionList = {};
+        return;
+    }
+    window().startButton->setEnabled(true);
 }
 
 void SetUpSingleItemPractice()
 {
     clearQuizState();
+    if (!bankIsOpen())
+        return;
     quiz().PracticeMode = 1;
     quiz().WrongPracticeMode = 0;
     OpenPracticeSelectionWindow();
@@ -85,6 +102,8 @@ void SetUpSingleItemPractice()
 void SetUpSequentialPractice()
 {
     clearQuizState();
+    if (!bankIsOpen())
+        return;
     quiz().PracticeMode = 1;
     quiz().WrongPracticeMode = 0;
     platform::RecordSet& rs = records();
@@ -98,6 +117,8 @@ void SetUpSequentialPractice()
 void SetUpWrongQuestionPractice()
 {
     clearQuizState();
+    if (!bankIsOpen())
+        return;
     platform::RecordSet& rs = records();
     rs.OpenTable(QStringLiteral("错题"));
     if (rs.RecordCount() == 0) {
@@ -115,6 +136,7 @@ void SetUpWrongQuestionPractice()
         rs.MoveNext();
     }
 
+    quiz().AnsweredWrongAtSetUp = quiz().AnsweredWrong;
     const QStringList book = quiz().AnsweredWrong;
     for (const QString& entry : book) {
         qint32 number = 0;
@@ -133,6 +155,12 @@ void SetUpWrongQuestionPractice()
             quiz().TrueFalseQuestionList.append(platform::TextToInteger(entry));
     }
 
+    // The quiz moves to a question by its 编号; each must stand at its own place.
+    if (!numbersMatchPlaces(quiz().ChoiceQuestionList + quiz().TrueFalseQuestionList)) {
+        quiz().ChoiceQuestionList = {};
+        quiz().TrueFalseQuestionList = {};
+        return;
+    }
     window().startButton->setEnabled(true);
     const int choice = quiz().ChoiceQuestionList.size();
     const int trueFalse = quiz().TrueFalseQuestionList.size();

@@ -61,7 +61,10 @@ void StartQuiz()
         startMockExam();
     else
         startPractice();
+    // Pressed again, 开始考试 starts the quiz afresh: the score and the answered lists agree.
     quiz().CorrectCount = 0;
+    quiz().AnsweredRight = {};
+    quiz().AnsweredWrong = quiz().AnsweredWrongAtSetUp;
     quiz().CurrentQuestionIndex = 1;
     shell::MainWindow& w = window();
     w.previousButton->setEnabled(true);

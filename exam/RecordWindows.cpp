@@ -132,16 +132,23 @@ void ScoreStatsWindow::ClearScoreRecords()
     clearRecords();
 }
 
+// A window chosen again comes forward showing the rows stored now, not those of its opening.
 void OpenWrongQuestionStatsWindow()
 {
     static QPointer<WrongQuestionStatsWindow> open;
+    const bool wasOpen = open;
     shell::showWindowBeside(open);
+    if (wasOpen)
+        open->LoadWrongQuestionRecords();
 }
 
 void OpenScoreStatsWindow()
 {
     static QPointer<ScoreStatsWindow> open;
+    const bool wasOpen = open;
     shell::showWindowBeside(open);
+    if (wasOpen)
+        open->LoadScoreRecords();
 }
 
 } // namespace exam

@@ -6,6 +6,8 @@
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 
+#include <limits>
+
 namespace exam {
 namespace {
 
@@ -34,8 +36,10 @@ void recordWrongQuestion(platform::RecordSet& rs, const QString& number)
     rs.OpenTableWhere(QStringLiteral("错题"), QStringLiteral("错题编号"), number);
     if (rs.RecordCount() != 0) {
         rs.MoveFirst();
+        // The count stays at its largest value rather than wrapping round.
+        const qint32 count = rs.ReadIntegerField(QStringLiteral("做错次数"));
         rs.WriteIntegerField(QStringLiteral("做错次数"),
-                             rs.ReadIntegerField(QStringLiteral("做错次数")) + 1);
+                             count < std::numeric_limits<qint32>::max() ? count + 1 : count);
         return;
     }
     qint32 value = 0;

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace platform {
@@ -21,12 +23,40 @@ void Database::close()
     db_ = nullptr;
 }
 
+namespace {
+
+// The names of one query's first column, or nullopt when the query fails.
+std::optional<QStringList> names(sqlite3* db, const char* sql, const QString& argument = {})
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray bound = argument.toUtf8();
+    if (!argument.isEmpty())
+        sqlite3_bind_text(stmt, 1, bound.constData(), static_cast<int>(bound.size()), SQLITE_STATIC);
+    QStringList result;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        result << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace
+
 bool Database::OpenDatabase(const QString& path, const QString& /*password*/,
-                            const QStringList& requiredTables)
+                            const QList<RequiredTable>& requiredTables)
 {
     close();
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         lastError_ = QStringLiteral("文件不存在");
+        return false;
+    }
+    if (!info.isFile()) {
+        lastError_ = QStringLiteral("这不是一个普通文件");
         return false;
     }
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr)
@@ -38,37 +68,37 @@ bool Database::OpenDatabase(const QString& path, const QString& /*password*/,
     sqlite3_busy_timeout(db_, 2000);
 
     // Look before writing anything: a file that is not ours must stay as it is.
-    QStringList tables;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt,
-                           nullptr)
-        != SQLITE_OK) {
-        lastError_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    const auto fail = [this](const QString& reason) {
+        lastError_ = reason;
         close();
         return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    if (rc != SQLITE_DONE)
-        lastError_ = QString::fromUtf8(sqlite3_errmsg(db_));
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        close();
-        return false;
-    }
+    };
+    const auto tables = names(db_, "SELECT name FROM sqlite_master WHERE type='table'");
+    if (!tables)
+        return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
     QStringList missing;
-    for (const QString& table : requiredTables)
-        if (!tables.contains(table))
-            missing << table;
-    if (!missing.isEmpty()) {
-        lastError_ = QStringLiteral("缺少数据表 ") + missing.join(QStringLiteral("、"));
-        close();
-        return false;
+    for (const RequiredTable& table : requiredTables) {
+        if (!tables->contains(table.name)) {
+            missing << QStringLiteral("数据表 ") + table.name;
+            continue;
+        }
+        const auto columns = names(db_, "SELECT name FROM pragma_table_info(?)", table.name);
+        if (!columns)
+            return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        for (const QString& column : table.columns)
+            if (!columns->contains(column))
+                missing << QStringLiteral("数据表 %1 的列 %2").arg(table.name, column);
     }
+    if (!missing.isEmpty())
+        return fail(QStringLiteral("缺少") + missing.join(QStringLiteral("、")));
 
-    execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-    execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A file last opened in write-ahead-log mode goes back to the rollback journal, which
+    // needs no files beside it until something is written. Where it cannot be written the
+    // file stays as it is.
+    if (const auto mode = names(db_, "PRAGMA journal_mode"); mode && mode->value(0) == QStringLiteral("wal")
+                                                             && !sqlite3_db_readonly(db_, "main"))
+        execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    execute(QStringLiteral("PRAGMA synchronous=FULL"));
     lastError_.clear();
     return true;
 }
@@ -104,6 +134,10 @@ sqlite3_stmt* Database::statement(const QString& sql)
 {
     if (!db_)
         return nullptr;
+    if (refusingTransactions_ > 0) {
+        ++failures_; // lastError_ still says why the transaction could not begin
+        return nullptr;
+    }
     if (sqlite3_stmt* cached = statements_.value(sql)) {
         sqlite3_reset(cached);
         sqlite3_clear_bindings(cached);
@@ -127,6 +161,12 @@ void Database::noteFailure()
         lastError_ = QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
+void Database::noteFailure(const QString& reason)
+{
+    ++failures_;
+    lastError_ = reason;
+}
+
 void Database::allTablesChanged()
 {
     for (auto it = generations_.begin(); it != generations_.end(); ++it)
@@ -136,10 +176,15 @@ void Database::allTablesChanged()
 Database::Transaction::Transaction(Database& db) : db_(db), failuresAtStart_(db.failures_)
 {
     active_ = db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    refusing_ = !active_ && db_.isOpen();
+    if (refusing_)
+        ++db_.refusingTransactions_;
 }
 
 Database::Transaction::~Transaction()
 {
+    if (refusing_)
+        --db_.refusingTransactions_;
     if (active_) {
         db_.execute(QStringLiteral("ROLLBACK"));
         db_.allTablesChanged();

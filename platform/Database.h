@@ -4,10 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
+
+// A table the program needs in its database file, with the columns it reads or writes.
+struct RequiredTable
+{
+    RequiredTable(QString name, QStringList columns = {})
+        : name(std::move(name)), columns(std::move(columns))
+    {
+    }
+    QString name;
+    QStringList columns;
+};
 
 // The one connection to the program's database file. Every window works on it through its
 // own RecordSet, so one window's cursor never moves another's.
@@ -22,12 +35,15 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing file; it is never created, repaired or overwritten here. Fails, with
-    // lastError() saying why, when the file is missing, is not a database or lacks one of
-    // the required tables. The password is accepted for the file format's sake; SQLite
-    // files carry none.
+    // Opens an existing regular file; it is never created, repaired or overwritten here.
+    // Fails, with lastError() saying why, when the file is missing or not a regular file, is
+    // not a database or lacks one of the required tables or columns. A file that cannot be
+    // written (read-only, or in a read-only folder) opens for reading; its writes fail and
+    // say so. The rollback journal is used with full syncs, so opening the file never
+    // creates other files beside it. The password is accepted for the file format's sake;
+    // SQLite files carry none.
     bool OpenDatabase(const QString& path, const QString& password = {},
-                      const QStringList& requiredTables = {});
+                      const QList<RequiredTable>& requiredTables = {});
     // Creates a new, empty database file (the bank builder's use).
     bool createFile(const QString& path);
     void close();
@@ -42,6 +58,8 @@ public:
     sqlite3_stmt* statement(const QString& sql);
     // Records the failure of the last statement (for lastError() and open transactions).
     void noteFailure();
+    // Records a failure that SQLite did not report, such as a write that stored nothing.
+    void noteFailure(const QString& reason);
     quint64 failureCount() const { return failures_; }
 
     // Each write to a table raises its generation, so a cursor holding rows of the table can
@@ -52,7 +70,9 @@ public:
 
     sqlite3* handle() const { return db_; }
 
-    // All writes between construction and commit() land together or not at all.
+    // All writes between construction and commit() land together or not at all. When the
+    // transaction cannot begin (another program holds the file locked), every statement
+    // fails at once until it ends, so nothing half-done is stored outside it.
     class Transaction
     {
     public:
@@ -68,6 +88,7 @@ public:
         Database& db_;
         quint64 failuresAtStart_ = 0;
         bool active_ = false;
+        bool refusing_ = false;
     };
 
 private:
@@ -75,6 +96,7 @@ private:
     QString lastError_;
     quint64 failures_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
+    int refusingTransactions_ = 0; // transactions that could not begin and are still alive
     QHash<QString, quint64> generations_;
 };
 

@@ -42,13 +42,16 @@ bool PathTaken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* why)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(bytes);
-    return out.commit();
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    if (written && out.commit())
+        return true;
+    if (why)
+        *why = out.errorString();
+    out.cancelWriting(); // removes the partial temporary file, if any
+    return false;
 }
 
 QByteArray ReadFileBytes(const QString& path)

@@ -15,8 +15,10 @@ QString programFile(const QString& name);
 bool FileExists(const QString& path);
 // True when something — a file, a folder, a link (even a dangling one), a device — is at path.
 bool PathTaken(const QString& path);
-// Writes the whole file through a temporary file and a rename, so it is complete or absent.
-bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+// Writes the whole file through a temporary file and a rename, so it is complete or absent:
+// on any failure the old file is untouched, the partial new one removed, and why says what
+// went wrong.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 QByteArray ReadFileBytes(const QString& path);
 
 // Reads a regular file (a link is followed) of at most maxBytes. A folder, a device, a FIFO

@@ -100,6 +100,24 @@ bool canEncode(const QString& text)
     return convert(toGbk(), text.toUtf8(), &out);
 }
 
+QString firstUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!canEncode(character))
+            return character;
+        i += length - 1;
+    }
+    return {};
+}
+
+bool decodes(const QByteArray& bytes)
+{
+    QByteArray out;
+    return convert(fromGbk(), bytes, &out);
+}
+
 qsizetype TextLength(const QByteArray& text)
 {
     return text.size();

@@ -12,6 +12,10 @@ QByteArray fromUnicode(const QString& text);
 QString toUnicode(const QByteArray& bytes);
 // Whether every character of the text has a GBK encoding.
 bool canEncode(const QString& text);
+// The first character of the text that GBK cannot hold, or a null string when there is none.
+QString firstUnencodable(const QString& text);
+// Whether the bytes are GBK text throughout (no invalid or cut-off byte sequence).
+bool decodes(const QByteArray& bytes);
 
 qsizetype TextLength(const QByteArray& text);
 QByteArray LeftText(const QByteArray& text, qsizetype n);

@@ -1,31 +1,40 @@
 #include "IniFile.h"
 
+#include "Files.h"
 #include "GbkText.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 namespace platform {
 namespace {
 
-QStringList readLines(const QString& file)
+// The file's lines without their line ends, in GBK bytes: lines the program does not change
+// are written back exactly as they were read.
+QList<QByteArray> splitLines(const QByteArray& bytes)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    QString text = gbk::toUnicode(in.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
+    QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
     return lines;
 }
 
-// The section name of a "[name]" line, or a null string for any other line.
-QString sectionName(const QString& line)
+QList<QByteArray> readLines(const QString& file)
 {
-    const QString trimmed = line.trimmed();
+    QByteArray bytes;
+    if (!ReadRegularFile(file, kMaxIniFileBytes, &bytes))
+        return {};
+    return splitLines(bytes);
+}
+
+// The section name of a "[name]" line, or a null string for any other line.
+QString sectionName(const QByteArray& line)
+{
+    const QString trimmed = gbk::toUnicode(line).trimmed();
     if (trimmed.size() >= 2 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
         return trimmed.mid(1, trimmed.size() - 2).trimmed();
     return {};
@@ -37,44 +46,31 @@ bool sameName(const QString& a, const QString& b)
 }
 
 // Whether the line is "key=..." for this key; the value is what follows the first "=".
-bool isKeyLine(const QString& line, const QString& key, QString* value = nullptr)
+bool isKeyLine(const QByteArray& line, const QString& key, QString* value = nullptr)
 {
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0 || !sameName(line.left(eq).trimmed(), key.trimmed()))
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0 || !sameName(gbk::toUnicode(line.left(eq)).trimmed(), key.trimmed()))
         return false;
     if (value)
-        *value = line.mid(eq + 1);
+        *value = gbk::toUnicode(line.mid(eq + 1));
     return true;
 }
 
-} // namespace
-
-QString ReadIniKey(const QString& file, const QString& section, const QString& key)
+bool failWith(QString* why, const QString& reason)
 {
-    bool inSection = false;
-    for (const QString& line : readLines(file)) {
-        const QString name = sectionName(line);
-        if (!name.isNull()) {
-            inSection = sameName(name, section);
-            continue;
-        }
-        QString value;
-        if (inSection && isKeyLine(line, key, &value))
-            return value;
-    }
-    return {};
+    if (why)
+        *why = reason;
+    return false;
 }
 
-bool WriteIniKey(const QString& file, const QString& section, const QString& key,
-                 const QString& value)
+// Sets one key in the lines, as WriteIniKeys describes.
+void setKey(QList<QByteArray>& lines, const QString& section, const QString& key,
+            const QString& value)
 {
-    QStringList lines = readLines(file);
-    const QString keyLine = key + u'=' + value;
-
-    qsizetype sectionStart = -1; // index of the section's header line
+    const QByteArray keyLine = gbk::fromUnicode(key + u'=' + value);
+    qsizetype sectionStart = -1; // index after the section's header line
     qsizetype sectionEnd = -1;   // index after its last non-blank line
-    bool written = false;
-    for (qsizetype i = 0; i < lines.size() && !written; ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString name = sectionName(lines[i]);
         if (!name.isNull()) {
             if (sectionStart >= 0)
@@ -87,24 +83,82 @@ bool WriteIniKey(const QString& file, const QString& section, const QString& key
             continue;
         if (isKeyLine(lines[i], key)) {
             lines[i] = keyLine;
-            written = true;
-        } else if (!lines[i].trimmed().isEmpty()) {
+            return;
+        }
+        if (!lines[i].trimmed().isEmpty())
             sectionEnd = i + 1;
-        }
     }
-    if (!written) {
-        if (sectionStart >= 0) {
-            lines.insert(sectionEnd, keyLine);
-        } else {
-            lines << u'[' + section + u']' << keyLine;
-        }
-    }
+    if (sectionStart >= 0)
+        lines.insert(sectionEnd, keyLine);
+    else
+        lines << gbk::fromUnicode(u'[' + section + u']') << keyLine;
+}
 
+} // namespace
+
+QString ReadIniKey(const QString& file, const QString& section, const QString& key)
+{
+    bool inSection = false;
+    for (const QByteArray& line : readLines(file)) {
+        const QString name = sectionName(line);
+        if (!name.isNull()) {
+            inSection = sameName(name, section);
+            continue;
+        }
+        QString value;
+        if (inSection && isKeyLine(line, key, &value))
+            return value;
+    }
+    return {};
+}
+
+bool WriteIniKeys(const QString& file, const QString& section,
+                  const QList<std::pair<QString, QString>>& keys, QString* why)
+{
+    for (const auto& [key, value] : keys) {
+        const QString text = section + key + value;
+        if (const QString bad = gbk::firstUnencodable(text); !bad.isNull())
+            return failWith(why, QStringLiteral("“%1”无法以GBK编码保存").arg(bad));
+        if (text.contains(u'\n') || text.contains(u'\r'))
+            return failWith(why, QStringLiteral("设置值里不能有换行"));
+    }
+    const QFileInfo info(file);
+    if (info.isSymLink())
+        return failWith(why, QStringLiteral("它是一个链接"));
+    QList<QByteArray> lines;
+    if (info.exists()) {
+        QByteArray bytes;
+        QString reason;
+        if (!ReadRegularFile(file, kMaxIniFileBytes, &bytes, &reason))
+            return failWith(why, reason);
+        if (bytes.startsWith("\xEF\xBB\xBF") || !gbk::decodes(bytes))
+            return failWith(why, QStringLiteral("它不是GBK编码的文本，改写会损坏其中的内容"));
+        lines = splitLines(bytes);
+    }
+    for (const auto& [key, value] : keys)
+        setKey(lines, section, key, value);
+
+    QByteArray bytes;
+    for (const QByteArray& line : std::as_const(lines))
+        bytes += line + "\r\n";
     QSaveFile out(file);
+    out.setDirectWriteFallback(true); // a read-only folder still lets a writable file change
     if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(gbk::fromUnicode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return out.commit();
+        return failWith(why, out.errorString());
+    if (out.write(bytes) != bytes.size()) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return failWith(why, reason);
+    }
+    if (!out.commit())
+        return failWith(why, out.errorString());
+    return true;
+}
+
+bool WriteIniKey(const QString& file, const QString& section, const QString& key,
+                 const QString& value, QString* why)
+{
+    return WriteIniKeys(file, section, {{key, value}}, why);
 }
 
 } // namespace platform

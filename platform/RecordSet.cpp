@@ -328,19 +328,31 @@ bool RecordSet::isNull(const QString& column)
 
 bool RecordSet::writeValue(const QString& column, const QVariant& value)
 {
-    const int index = columnIndex(column);
-    if (!hasCurrentRecord() || index < 0)
+    if (!hasCurrentRecord())
         return false;
+    // From here on a write that stores nothing is a failure of the enclosing transaction.
+    const int index = columnIndex(column);
+    if (index < 0) {
+        db_->noteFailure(QStringLiteral("数据表 %1 没有列 %2").arg(table_, column));
+        return false;
+    }
     sqlite3_stmt* stmt = db_->statement(QStringLiteral("UPDATE ") + quoted(table_)
                                         + QStringLiteral(" SET ") + quoted(column)
                                         + QStringLiteral("=? WHERE rowid=?"));
     if (!stmt)
         return false;
-    bind(stmt, 1, value);
+    if (!bind(stmt, 1, value)) {
+        db_->noteFailure();
+        return false;
+    }
     sqlite3_bind_int64(stmt, 2, rowids_[position_]);
-    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    bool ok = sqlite3_step(stmt) == SQLITE_DONE;
     if (!ok)
         db_->noteFailure();
+    else if (sqlite3_changes(db_->handle()) == 0) {
+        ok = false; // another program deleted the row meanwhile
+        db_->noteFailure(QStringLiteral("要改的那一行已经不在数据表 %1 里了").arg(table_));
+    }
     sqlite3_reset(stmt);
     const bool cacheWasCurrent = markChanged();
     if (ok && cacheWasCurrent && !columns_[index].isBlob) {

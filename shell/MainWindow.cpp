@@ -164,7 +164,8 @@ void MainWindow::buildControls()
         answerButtons[i]->hide();
     }
     scoreCaption = makeLabel(f, u"透明标签3", QRect(328, 305, 36, 24), QStringLiteral("得分："), 14);
-    scoreLabel = makeLabel(f, u"得分", QRect(359, 304, 32, 24), QString(), 14);
+    // Clear of its caption "得分:" or "题目:", which is about 35 px wide.
+    scoreLabel = makeLabel(f, u"得分", QRect(365, 304, 32, 24), QString(), 14);
 
     startButton = makeButton(f, u"开始", QRect(416, 304, 56, 24), QStringLiteral("开始考试"));
     previousButton = makeButton(f, u"上一题", QRect(479, 304, 56, 24), QStringLiteral("上一题"));
@@ -232,22 +233,32 @@ void MainWindow::InitMainWindow()
         quiz.QuestionButtons[static_cast<size_t>(i)] = copy;
     }
 
-    // 2. and 3. The settings file and the database file, each written when missing.
-    if (!platform::FileExists(settingsFilePath()))
-        WriteDefaultSettings();
+    // 2. and 3. The settings file and the database file, each written where nothing is at
+    //    its path: a link, a folder or a device there is left alone.
+    QStringList problems;
+    QString why;
+    if (!platform::PathTaken(settingsFilePath()) && !WriteDefaultSettings(&why))
+        problems << QStringLiteral("设置文件“%1”无法创建（%2），这次运行使用默认设置。")
+                        .arg(settingsFilePath(), why);
     const QString bankPath = questionBankFilePath();
-    if (!platform::FileExists(bankPath) && !writeInitialQuestionBank(bankPath))
-        databaseProblem_ = QStringLiteral("无法写入文件");
+    if (!platform::PathTaken(bankPath) && !writeInitialQuestionBank(bankPath, &why)) {
+        databaseProblem_ = QStringLiteral("无法写入：") + why;
+        problems << QStringLiteral("题库文件“%1”不存在，也无法写入（%2）。\r\n"
+                                   "在它能写入之前，考试和练习里没有题目。")
+                        .arg(bankPath, why);
+    }
 
     // 4. The connection and the shared record set; no table is opened yet.
     if (databaseProblem_.isEmpty()
-        && !databaseConnection.OpenDatabase(bankPath, QString(), questionBankTables()))
+        && !databaseConnection.OpenDatabase(bankPath, QString(), questionBankTables())) {
         databaseProblem_ = databaseConnection.lastError();
+        problems << QStringLiteral("题库文件“%1”无法打开：%2。\r\n"
+                                   "这个文件不会被改动；在它能打开之前，考试和练习里没有题目。")
+                        .arg(bankPath, databaseProblem_);
+    }
     recordSet.AttachRecordSet(&databaseConnection);
-    if (!databaseProblem_.isEmpty())
-        platform::ShowMessageBox(QStringLiteral("题库文件“%1”无法打开：%2。\r\n"
-                                                "这个文件不会被改动；在它能打开之前，考试和练习里没有题目。")
-                                     .arg(bankPath, databaseProblem_),
+    if (!problems.isEmpty())
+        platform::ShowMessageBox(problems.join(QStringLiteral("\r\n\r\n")),
                                  platform::BoxButtons::Ok, platform::BoxIcon::Information);
 
     // 5. The running-score labels follow 显示即时得分, read here only.

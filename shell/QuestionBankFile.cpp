@@ -11,9 +11,20 @@ QString questionBankFilePath()
     return platform::programFile(QStringLiteral("科目一题库.mdb"));
 }
 
-QStringList questionBankTables()
+QList<platform::RequiredTable> questionBankTables()
 {
-    return {QStringLiteral("题库"), QStringLiteral("错题"), QStringLiteral("成绩")};
+    return {
+        {QStringLiteral("题库"),
+         {QStringLiteral("编号"), QStringLiteral("车型"), QStringLiteral("章节"),
+          QStringLiteral("题型"), QStringLiteral("图片"), QStringLiteral("问题"),
+          QStringLiteral("答案1"), QStringLiteral("答案2"), QStringLiteral("答案3"),
+          QStringLiteral("答案4"), QStringLiteral("正确答案"), QStringLiteral("题内图")}},
+        {QStringLiteral("错题"),
+         {QStringLiteral("学员姓名"), QStringLiteral("错题编号"), QStringLiteral("车型"),
+          QStringLiteral("章节"), QStringLiteral("题型"), QStringLiteral("做错次数")}},
+        {QStringLiteral("成绩"),
+         {QStringLiteral("学员姓名"), QStringLiteral("成绩"), QStringLiteral("是否合格")}},
+    };
 }
 
 QByteArray InitialQuestionBank()
@@ -22,10 +33,15 @@ QByteArray InitialQuestionBank()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeInitialQuestionBank(const QString& path)
+bool writeInitialQuestionBank(const QString& path, QString* why)
 {
     const QByteArray bank = InitialQuestionBank();
-    return !bank.isEmpty() && platform::WriteFileBytes(path, bank);
+    if (bank.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("程序里带的题库不见了");
+        return false;
+    }
+    return platform::WriteFileBytes(path, bank, why);
 }
 
 } // namespace shell

@@ -4,16 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Database.h"
+
 namespace shell {
 
 // 科目一题库.mdb in the program folder. The name is kept from the program's Windows days;
 // the file is an SQLite database.
 QString questionBankFilePath();
-// The tables the program needs in that file.
-QStringList questionBankTables();
+// The tables the program needs in that file, with the columns it reads and writes.
+QList<platform::RequiredTable> questionBankTables();
 // The question bank the program carries.
 QByteArray InitialQuestionBank();
-// Writes the carried bank to the path; false when it cannot be written.
-bool writeInitialQuestionBank(const QString& path);
+// Writes the carried bank to the path; false, with the reason in why, when it cannot be
+// written. Nothing half-written stays behind.
+bool writeInitialQuestionBank(const QString& path, QString* why = nullptr);
 
 } // namespace shell

@@ -27,6 +27,9 @@ struct QuizState
     // 编号 as decimal text of the questions counted right / answered wrong in this quiz.
     QStringList AnsweredRight;
     QStringList AnsweredWrong;
+    // AnsweredWrong as the set-up left it (the book's entries in wrong-question practice):
+    // each press of 开始考试 starts the quiz afresh from it.
+    QStringList AnsweredWrongAtSetUp;
     // The question-number buttons; use questionButton(n) for button n, 1 to 100.
     std::array<QPointer<QPushButton>, 100> QuestionButtons{};
     // 1 only while the wrong-question book is being practised.

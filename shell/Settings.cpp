@@ -15,10 +15,9 @@ QString readSetting(const QString& key)
     return platform::ReadIniKey(settingsFilePath(), kSettingsSection, key);
 }
 
-bool writeSetting(const QString& key, const QString& value)
+bool writeSettings(const QList<std::pair<QString, QString>>& keys, QString* why)
 {
-    return platform::WriteIniKey(settingsFilePath(), kSettingsSection, key,
-                                 value);
+    return platform::WriteIniKeys(settingsFilePath(), kSettingsSection, keys, why);
 }
 
 bool settingIsOn(const QString& key)
@@ -26,13 +25,13 @@ bool settingIsOn(const QString& key)
     return readSetting(key) == kFlagOn;
 }
 
-void WriteDefaultSettings()
+bool WriteDefaultSettings(QString* why)
 {
-    writeSetting(kKeyLicenceClassGroup,
-                 kDefaultLicenceClassGroup);
-    writeSetting(kKeyLastStudent, QString());
-    writeSetting(kKeyShowRunningScore, kFlagOff);
-    writeSetting(kKeyShowAnswerFeedback, kFlagOff);
+    return writeSettings({{kKeyLicenceClassGroup, kDefaultLicenceClassGroup},
+                          {kKeyLastStudent, QString()},
+                          {kKeyShowRunningScore, kFlagOff},
+                          {kKeyShowAnswerFeedback, kFlagOff}},
+                         why);
 }
 
 } // namespace shell

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The examination settings: section 考试设置 of 设置.ini in the program folder. Every use
 // reads the file afresh; a missing file or key reads as the empty text.
@@ -19,10 +22,12 @@ inline const QString kDefaultLicenceClassGroup = QStringLiteral("C1、 C2 、C3 
 
 QString settingsFilePath();
 QString readSetting(const QString& key);
-bool writeSetting(const QString& key, const QString& value);
+// Writes the keys in one replacement of the file: all of them or, on failure, none, with the
+// reason in why.
+bool writeSettings(const QList<std::pair<QString, QString>>& keys, QString* why = nullptr);
 // A flag is on only when its value is exactly 真.
 bool settingIsOn(const QString& key);
-// Writes the four keys with their defaults, in order.
-void WriteDefaultSettings();
+// Writes the four keys with their defaults, in order, in one write of the file.
+bool WriteDefaultSettings(QString* why = nullptr);
 
 } // namespace shell

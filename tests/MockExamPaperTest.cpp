@@ -117,7 +117,7 @@ TEST(MockExamPaperShortBank, ABankBelowAQuotaComposesNoPaper)
         folder.writeBank(bank);
         auto window = std::make_unique<shell::MainWindow>();
         exam::BindQuizHandlers(*window);
-        shell::writeSetting(shell::kKeyLicenceClassGroup, QString::fromUtf16(c.group));
+        shell::writeSettings({{shell::kKeyLicenceClassGroup, QString::fromUtf16(c.group)}});
 
         exam::RunMenuCommand(1, 0);
         ASSERT_EQ(folder.boxes().shown.size(), 1);

@@ -7,7 +7,7 @@
 
 void QuizFixture::writeSetting(const QString& key, const QString& value)
 {
-    shell::writeSetting(key, value);
+    shell::writeSettings({{key, value}});
 }
 
 QStringList QuizFixture::boxTexts()

@@ -90,22 +90,35 @@ TEST_F(QuizStart, WrongQuestionPracticeStartsAtTheFirstTrueFalseQuestion)
     EXPECT_EQ(window->recordSet.ReadIntegerField(s(u"编号")), 4);
 }
 
+// Pressed again, 开始考试 starts the quiz afresh: nothing answered counts, and in
+// wrong-question practice the book's entries are wrong again, so score and lists agree.
 TEST_F(QuizStart, PressingStartAgainBeginsAfresh)
 {
-    exam::RunMenuCommand(1, 0);
-    exam::StartQuiz();
-    quiz().CorrectCount = 5;
-    quiz().CurrentQuestionIndex = 40;
-    quiz().AnsweredRight = {s(u"1")};
-    quiz().AnsweredWrong = {s(u"2")};
-    clockAfter(100);
-    exam::StartQuiz();
-    EXPECT_EQ(clockText(), s(u"44:59"));
-    EXPECT_EQ(quiz().CorrectCount, 0);
-    EXPECT_EQ(quiz().CurrentQuestionIndex, 1);
-    EXPECT_EQ(quiz().AnsweredRight, QStringList{s(u"1")});
-    EXPECT_EQ(quiz().AnsweredWrong, QStringList{s(u"2")});
-    EXPECT_TRUE(window->startButton->isEnabled());
+    addWrongRow(s(u"3"));
+    addWrongRow(s(u"4"));
+    const struct
+    {
+        int item;
+        QStringList wrongAfterRestart;
+    } cases[] = {{0, {}}, {3, {s(u"3"), s(u"4")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        exam::RunMenuCommand(1, c.item);
+        exam::StartQuiz();
+        quiz().CorrectCount = 5;
+        quiz().CurrentQuestionIndex = 40;
+        quiz().AnsweredRight = {s(u"1")};
+        quiz().AnsweredWrong = {s(u"2"), s(u"3")};
+        clockAfter(100);
+        exam::StartQuiz();
+        if (c.item == 0)
+            EXPECT_EQ(clockText(), s(u"44:59"));
+        EXPECT_EQ(quiz().CorrectCount, 0);
+        EXPECT_EQ(quiz().CurrentQuestionIndex, 1);
+        EXPECT_EQ(quiz().AnsweredRight, QStringList{});
+        EXPECT_EQ(quiz().AnsweredWrong, c.wrongAfterRestart);
+        EXPECT_TRUE(window->startButton->isEnabled());
+    }
 }
 
 TEST(Clock, TwoDigits)
