@@ -139,8 +139,7 @@ void Builder::finishQuestion(Question& q)
     if (q.text.isEmpty())
         error(q.file, q.line, QStringLiteral("question has no 问题 line"));
     if (q.basis.isEmpty())
-        QTextStream(stderr) << q.file << ':' << q.line << ": warning: question has no 依据 line"
-                            << Qt::endl;
+        error(q.file, q.line, QStringLiteral("question has no 依据 line"));
     if (q.type == QStringLiteral("选择")) {
         if (q.options.size() != 4)
             error(q.file, q.line,
@@ -415,10 +414,12 @@ int main(int argc, char** argv)
         return 1;
     }
     builder.printSummary();
-    if (!builder.printLongestOptionShare())
-        std::fputs("warning: the right answer is the longest option too often: rewrite the options "
-                   "so that length tells nothing\n",
+    if (!builder.printLongestOptionShare()) {
+        std::fputs("the right answer is the longest option too often: rewrite the options so that "
+                   "length tells nothing\n",
                    stderr);
+        return 1;
+    }
     if (!checkOnly && !builder.writeDatabase(out))
         return 1;
     return 0;
