@@ -6,6 +6,8 @@
 #include "shell/Settings.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,4 +135,89 @@ TEST_F(ExamSettings, ClosingWithoutConfirmChangesNothing)
 
     EXPECT_EQ(platform::ReadFileBytes(settingsPath()), before);
     EXPECT_EQ(quiz().StudentName, s(u"王五"));
+}
+
+// What 确定 cannot store as typed is refused with a message that says why, and the file and
+// the session keep what they had; a pasted line break becomes a blank.
+TEST_F(ExamSettings, ANameTheFileCannotHoldIsRefusedAndNothingIsSaved)
+{
+    const struct
+    {
+        const char16_t* name;
+        const char16_t* told; // in the message; empty: saved without a message
+        const char16_t* stored;
+    } cases[] = {
+        {u"张𠮷", u"𠮷", nullptr},
+        {u"李😀", u"😀", nullptr},
+        {u"Zoë", u"ë", nullptr},
+        {u"王\n五", u"", u"王 五"},
+        {u"王\r\n五", u"", u"王 五"},
+    };
+    const QString original =
+        s(u"[考试设置]\r\n报考车型=M\r\n最后测试学员=旧名\r\n显示即时得分=假\r\n即时显示答案对错=假\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        writeSettingsFile(original);
+        start();
+        boxes().shown.clear();
+        exam::ExamSettingsWindow settings;
+        settings.show();
+        settings.nameEdit->setText(s(c.name));
+        settings.groupBox->setCurrentIndex(0);
+        QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
+        if (c.stored) {
+            EXPECT_TRUE(boxes().shown.isEmpty());
+            EXPECT_EQ(shell::readSetting(shell::kKeyLastStudent), s(c.stored));
+            EXPECT_EQ(quiz().StudentName, s(c.stored));
+            EXPECT_EQ(shell::readSetting(shell::kKeyLicenceClassGroup), shell::kDefaultLicenceClassGroup);
+        } else {
+            ASSERT_EQ(boxes().shown.size(), 1);
+            EXPECT_TRUE(boxes().shown[0].text.contains(s(c.told))) << boxes().shown[0].text.toStdString();
+            EXPECT_EQ(settingsFile(), original);
+            EXPECT_EQ(quiz().StudentName, s(u"旧名"));
+            EXPECT_TRUE(settings.isVisible());
+        }
+        window.reset();
+    }
+}
+
+// A settings file that cannot be rewritten without damage, or at all, is left as it is, and
+// the learner is told.
+TEST_F(ExamSettings, ASettingsFileThatCannotBeRewrittenIsToldAndKept)
+{
+    const QByteArray gbkFile = platform::gbk::fromUnicode(s(u"[考试设置]\r\n最后测试学员=旧名\r\n"));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes; // empty: a folder stands at the settings path
+    } cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + s(u"[考试设置]\r\n最后测试学员=旧名\r\n").toUtf8()},
+        {"a line that is not GBK", gbkFile + "note=\x81\x20\xFF\r\n"},
+        {"a folder", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        QDir(settingsPath()).removeRecursively();
+        if (c.bytes.isEmpty())
+            ASSERT_TRUE(QDir().mkdir(settingsPath()));
+        else
+            ASSERT_TRUE(platform::WriteFileBytes(settingsPath(), c.bytes));
+        start();
+        boxes().shown.clear();
+        exam::ExamSettingsWindow settings;
+        settings.show();
+        settings.nameEdit->setText(s(u"张三"));
+        QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
+
+        ASSERT_EQ(boxes().shown.size(), 1);
+        EXPECT_TRUE(boxes().shown[0].text.contains(settingsPath()));
+        if (c.bytes.isEmpty())
+            EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+        else
+            EXPECT_EQ(platform::ReadFileBytes(settingsPath()), c.bytes);
+        // The name still counts for this run.
+        EXPECT_EQ(quiz().StudentName, s(u"张三"));
+        window.reset();
+    }
 }

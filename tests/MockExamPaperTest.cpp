@@ -5,6 +5,7 @@
 
 #include "shell/Settings.h"
 
+#include "platform/Files.h"
 #include "platform/Random.h"
 
 #include <QSet>
@@ -122,6 +123,67 @@ TEST(MockExamPaperShortBank, ABankBelowAQuotaComposesNoPaper)
         exam::RunMenuCommand(1, 0);
         ASSERT_EQ(folder.boxes().shown.size(), 1);
         EXPECT_TRUE(folder.boxes().shown[0].text.contains(QString::fromUtf16(c.named)));
+        EXPECT_TRUE(shell::quizState().ChoiceQuestionList.isEmpty());
+        EXPECT_TRUE(shell::quizState().TrueFalseQuestionList.isEmpty());
+        EXPECT_FALSE(window->startButton->isEnabled());
+        window.reset();
+        shell::FreeQuizState();
+    }
+}
+
+// A quiz that moves by 编号 never shows another question than the one it drew: a set-up that
+// meets a 编号 away from its place asks for renumbering, and one without an open bank says
+// so, instead of composing a paper or counting questions.
+TEST(MockExamPaperShortBank, ASetUpThatCannotShowItsQuestionsSaysWhy)
+{
+    enum class Bank { AddedNotRenumbered, GapAfterADelete, Damaged };
+    const struct
+    {
+        const char* name;
+        int item; // 模拟考试, 顺序测试 or 错题巩固
+        Bank bank;
+        const char16_t* told;
+    } cases[] = {
+        {"mock exam, a question added without renumbering", 0, Bank::AddedNotRenumbered, u"自动编号"},
+        {"mock exam, a gap left by a delete", 0, Bank::GapAfterADelete, u"自动编号"},
+        {"wrong-question practice, a gap left by a delete", 3, Bank::GapAfterADelete, u"自动编号"},
+        {"mock exam, no bank", 0, Bank::Damaged, u"没有打开"},
+        {"sequential practice, no bank", 2, Bank::Damaged, u"没有打开"},
+    };
+    // Exactly the default paper's quota of each chapter, so every question is on the paper.
+    const int perChapter[] = {30, 20, 20, 10, 10, 5, 5};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::InitQuizState();
+        TestFolder folder;
+        if (c.bank == Bank::Damaged) {
+            ASSERT_TRUE(platform::WriteFileBytes(folder.bankPath(), "not a database"));
+        } else {
+            QVector<BankRow> bank;
+            for (int k = 0; k < 7; ++k)
+                for (int i = 0; i < perChapter[k]; ++i)
+                    bank << chapterQuestion(k + 1, i, i % 2 == 0);
+            if (c.bank == Bank::AddedNotRenumbered)
+                bank[30].number = 0;
+            else
+                for (int i = 30; i < bank.size(); ++i) // 编号 31 was deleted
+                    bank[i].number = i + 2;
+            folder.writeBank(bank);
+        }
+        auto window = std::make_unique<shell::MainWindow>();
+        exam::BindQuizHandlers(*window);
+        if (c.item == 3) {
+            platform::RecordSet rs(&window->databaseConnection);
+            rs.OpenTable(QStringLiteral("错题"));
+            rs.AddRecord();
+            rs.WriteTextField(QStringLiteral("错题编号"), QStringLiteral("40"));
+        }
+        folder.boxes().shown.clear();
+
+        exam::RunMenuCommand(1, c.item);
+        ASSERT_EQ(folder.boxes().shown.size(), 1);
+        EXPECT_TRUE(folder.boxes().shown[0].text.contains(QString::fromUtf16(c.told)))
+            << folder.boxes().shown[0].text.toStdString();
         EXPECT_TRUE(shell::quizState().ChoiceQuestionList.isEmpty());
         EXPECT_TRUE(shell::quizState().TrueFalseQuestionList.isEmpty());
         EXPECT_FALSE(window->startButton->isEnabled());

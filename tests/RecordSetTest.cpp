@@ -1,9 +1,15 @@
 #include "TestFolder.h"
 
 #include "platform/Database.h"
+#include "platform/Files.h"
 #include "platform/RecordSet.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using platform::Database;
 using platform::RecordSet;
@@ -200,4 +206,94 @@ TEST_F(RecordSetTest, ATransactionLandsWholeOrNotAtAll)
     }
     rs.OpenTable(s(u"错题"));
     EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+// A write that stores nothing fails the transaction around it, so the action that made it
+// reports a refused write instead of success.
+TEST_F(RecordSetTest, AWriteThatStoresNothingFailsItsTransaction)
+{
+    const struct
+    {
+        const char* name;
+        bool deleteRowElsewhere;
+        const char16_t* column;
+    } cases[] = {
+        {"an unknown column", false, u"不存在的列"},
+        {"a row another program deleted", true, u"学员姓名"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordSet mine(&db);
+        mine.OpenTable(s(u"错题"));
+        ASSERT_TRUE(mine.AddRecord());
+        if (c.deleteRowElsewhere) {
+            Database other;
+            ASSERT_TRUE(other.OpenDatabase(folder.bankPath()));
+            RecordSet theirs(&other);
+            theirs.OpenTable(s(u"错题"));
+            theirs.MoveToPosition(theirs.RecordCount() - 1);
+            ASSERT_TRUE(theirs.DeleteRecord());
+        }
+        Database::Transaction transaction(db);
+        RecordSet scores(&db);
+        scores.OpenTable(s(u"成绩"));
+        ASSERT_TRUE(scores.AddRecord());
+        EXPECT_FALSE(mine.WriteTextField(s(c.column), s(u"王五")));
+        EXPECT_FALSE(transaction.commit());
+        EXPECT_FALSE(db.lastError().isEmpty());
+        scores.OpenTable(s(u"成绩"));
+        EXPECT_EQ(scores.RecordCount(), 0);
+    }
+}
+
+// While another program holds the write lock, a transaction that could not begin lets no
+// statement through, not even after the lock is gone: nothing lands outside it.
+TEST_F(RecordSetTest, ATransactionThatCannotBeginStoresNothing)
+{
+    Database other;
+    ASSERT_TRUE(other.OpenDatabase(folder.bankPath()));
+    auto lock = std::make_unique<Database::Transaction>(other);
+    RecordSet rs(&db);
+    {
+        Database::Transaction transaction(db);
+        lock.reset(); // the other program is done, but this transaction never began
+        rs.OpenTable(s(u"成绩"));
+        EXPECT_FALSE(rs.AddRecord());
+        EXPECT_FALSE(transaction.commit());
+        EXPECT_TRUE(db.lastError().contains(QStringLiteral("locked"))) << db.lastError().toStdString();
+    }
+    rs.OpenTable(s(u"成绩"));
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.AddRecord()); // and later work goes through again
+}
+
+// Opening the file writes nothing and leaves no files beside it; a file that was left in
+// write-ahead-log mode goes back to the rollback journal.
+TEST_F(RecordSetTest, OpeningTheFileLeavesNoOtherFiles)
+{
+    const QString bank = folder.bankPath();
+    const auto besideBank = [&] {
+        return QDir(QFileInfo(bank).path()).entryList(QDir::Files | QDir::Hidden).size();
+    };
+    db.close();
+    const QByteArray before = platform::ReadFileBytes(bank);
+    for (const bool leftInWal : {false, true}) {
+        SCOPED_TRACE(leftInWal ? "left in WAL mode" : "rollback journal");
+        if (leftInWal) {
+            ASSERT_TRUE(db.OpenDatabase(bank));
+            ASSERT_TRUE(db.execute(QStringLiteral("PRAGMA journal_mode=WAL")));
+            db.close();
+        }
+        ASSERT_TRUE(db.OpenDatabase(bank));
+        RecordSet rs(&db);
+        rs.OpenTable(s(u"题库"));
+        EXPECT_EQ(rs.RecordCount(), 6);
+        EXPECT_EQ(besideBank(), 1);
+        if (!leftInWal)
+            EXPECT_EQ(platform::ReadFileBytes(bank), before);
+        rs.OpenTable(s(u"成绩"));
+        EXPECT_TRUE(rs.AddRecord());
+        EXPECT_EQ(besideBank(), 1);
+        db.close();
+    }
 }

@@ -254,3 +254,34 @@ TEST_F(RecordWindows, OpeningAgainBringsTheOpenWindowForward)
         delete reopened[0];
     }
 }
+
+// Chosen again from the menu, an open record window shows the rows stored since it opened.
+TEST_F(RecordWindows, ChosenAgainAWindowShowsTheRowsStoredNow)
+{
+    const struct
+    {
+        const char* name;
+        void (*open)();
+        const char16_t* objectName;
+        std::function<void()> addRow;
+    } cases[] = {
+        {"wrong-question book", exam::OpenWrongQuestionStatsWindow, u"WrongQuestionStatsWindow",
+         [this] { addWrongQuestion(s(u"4"), 1); }},
+        {"scores", exam::OpenScoreStatsWindow, u"ScoreStatsWindow",
+         [this] { addScore(s(u"王五"), 97, s(u"合格")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        QTableWidget* grid = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == s(c.objectName) && w->isVisible())
+                grid = w->findChild<QTableWidget*>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->rowCount(), 0);
+        c.addRow();
+        c.open();
+        EXPECT_EQ(grid->rowCount(), 1);
+        delete grid->window();
+    }
+}

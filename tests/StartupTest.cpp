@@ -1,5 +1,6 @@
 #include "TestFolder.h"
 
+#include "platform/BankSchema.h"
 #include "platform/Files.h"
 #include "platform/GbkText.h"
 #include "platform/IniFile.h"
@@ -8,10 +9,15 @@
 #include "shell/QuestionBankFile.h"
 #include "shell/QuizState.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -170,4 +176,110 @@ TEST(Startup, TheProgramRunsUntilItsMainWindowClosesAndEndsWithZero)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(platform::FileExists(folder.path(s(u"设置.ini"))));
     EXPECT_TRUE(platform::FileExists(folder.bankPath()));
+}
+
+// Only a path where nothing exists gets the carried bank or the default settings. A link, a
+// folder or a FIFO there is left exactly as it is, start-up never blocks on it, and the box
+// says what happened; so does a bank whose tables lack a column the program uses.
+TEST(Startup, WhatStandsAtAFilesPathIsLeftAloneAndTold)
+{
+    enum class Kind { DanglingLink, Folder, Fifo, SettingsFifo, MissingColumn, UnwritableFolder };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        const char16_t* told; // in the start-up box; empty for no box
+    } cases[] = {
+        {"a link to nowhere", Kind::DanglingLink, u"无法打开"},
+        {"a folder", Kind::Folder, u"不是一个普通文件"},
+        {"a FIFO", Kind::Fifo, u"不是一个普通文件"},
+        {"a FIFO as the settings file", Kind::SettingsFifo, u""},
+        {"a bank without 错题编号", Kind::MissingColumn, u"数据表 错题 的列 错题编号"},
+        {"a folder that cannot be written", Kind::UnwritableFolder, u"不存在，也无法写入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const QString bank = folder.bankPath();
+        const QString settings = folder.path(s(u"设置.ini"));
+        const QString target = folder.path(s(u"elsewhere.db"));
+        QByteArray bankBytes;
+        switch (c.kind) {
+        case Kind::DanglingLink:
+            ASSERT_TRUE(QFile::link(target, bank));
+            break;
+        case Kind::Folder:
+            ASSERT_TRUE(QDir().mkdir(bank));
+            break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(bank).constData(), 0600), 0);
+            break;
+        case Kind::SettingsFifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+            break;
+        case Kind::MissingColumn: {
+            platform::Database db;
+            ASSERT_TRUE(db.createFile(bank));
+            ASSERT_TRUE(platform::createBankTables(db));
+            ASSERT_TRUE(db.execute(s(u"ALTER TABLE 错题 RENAME COLUMN 错题编号 TO 题目编号")));
+            db.close();
+            bankBytes = platform::ReadFileBytes(bank);
+            break;
+        }
+        case Kind::UnwritableFolder:
+            platform::setProgramFolder(folder.path(s(u"not-made-yet")));
+            break;
+        }
+
+        Started started;
+        shell::MainWindow window;
+
+        if (QString::fromUtf16(c.told).isEmpty()) {
+            EXPECT_TRUE(folder.boxes().shown.isEmpty());
+            EXPECT_TRUE(window.databaseConnection.isOpen());
+        } else {
+            ASSERT_EQ(folder.boxes().shown.size(), 1);
+            const QString text = folder.boxes().shown[0].text;
+            EXPECT_TRUE(text.contains(s(c.told))) << text.toStdString();
+            EXPECT_FALSE(window.databaseConnection.isOpen());
+        }
+        switch (c.kind) {
+        case Kind::DanglingLink:
+            EXPECT_TRUE(QFileInfo(bank).isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(target));
+            break;
+        case Kind::Folder:
+            EXPECT_TRUE(QFileInfo(bank).isDir());
+            break;
+        case Kind::Fifo:
+        case Kind::SettingsFifo:
+            EXPECT_FALSE(QFileInfo(c.kind == Kind::Fifo ? bank : settings).isFile());
+            EXPECT_TRUE(QFileInfo(c.kind == Kind::Fifo ? bank : settings).exists());
+            break;
+        case Kind::MissingColumn:
+            EXPECT_EQ(platform::ReadFileBytes(bank), bankBytes);
+            EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files).size(), 2); // bank, settings
+            break;
+        case Kind::UnwritableFolder: {
+            const QString text = folder.boxes().shown.value(0).text;
+            EXPECT_TRUE(text.contains(s(u"设置文件"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(s(u"不会被改动"))) << text.toStdString();
+            break;
+        }
+        }
+    }
+}
+
+// The running score's number stands clear of its caption, whichever caption it has.
+TEST(Startup, TheScoreStandsClearOfItsCaption)
+{
+    TestFolder folder;
+    Started started;
+    shell::MainWindow window;
+    for (const char16_t* caption : {u"得分:", u"题目:"}) {
+        window.scoreCaption->setText(s(caption));
+        const int captionEnd = window.scoreCaption->x()
+                               + window.scoreCaption->fontMetrics().horizontalAdvance(s(caption));
+        EXPECT_GE(window.scoreLabel->x(), captionEnd) << QString::fromUtf16(caption).toStdString();
+    }
 }

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 const QStringList kBookFields = {QStringLiteral("学员姓名"), QStringLiteral("错题编号"), QStringLiteral("车型"),
@@ -128,6 +130,51 @@ TEST_F(Submission, WrongQuestionPracticeRaisesSkippedQuestions)
     EXPECT_EQ(counts, (QStringList{s(u"1|1"), s(u"2|2"), s(u"3|2")}));
 }
 
+// Each answer finds the first book row of its number, also a row this submission added,
+// and a new row copies the first bank row of its 编号.
+TEST_F(Submission, EachAnswerFindsTheFirstRowOfItsNumber)
+{
+    {
+        platform::RecordSet bank(&window->databaseConnection); // a second row with 编号 7
+        bank.OpenTable(s(u"题库"));
+        bank.AddRecord();
+        bank.WriteIntegerField(s(u"编号"), 7);
+        bank.WriteTextField(s(u"车型"), s(u"货车专用"));
+        bank.WriteTextField(s(u"题型"), s(u"判断"));
+    }
+    const QString chapter1 = chapterTitles()[0];
+    const struct
+    {
+        const char* name;
+        QStringList book;
+        QStringList answers;
+        QStringList rows; // 错题编号|车型|章节|题型|做错次数
+    } cases[] = {
+        {"a number twice in the book", {s(u"2"), s(u"2")}, {s(u"2"), s(u"2")},
+         {s(u"2||||3"), s(u"2||||1")}},
+        {"a new number answered twice", {}, {s(u"211"), s(u"211")}, {s(u"211|客车专用||选择|2")}},
+        {"the first of two bank rows", {}, {s(u"7")}, {s(u"7|汽车类|") + chapter1 + s(u"|选择|1")}},
+        {"a number with blanks", {s(u"7")}, {s(u" 7")},
+         {s(u"7||||1"), s(u" 7|汽车类|") + chapter1 + s(u"|选择|1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(window->databaseConnection.execute(s(u"DELETE FROM 错题")));
+        for (const QString& number : c.book)
+            addWrongRow(number);
+        exam::RunMenuCommand(1, 2);
+        exam::StartQuiz();
+        quiz().AnsweredWrong = c.answers;
+        quiz().CurrentQuestionIndex = quiz().ChoiceQuestionList.size() + quiz().TrueFalseQuestionList.size();
+        exam::ConfirmSubmit();
+        EXPECT_EQ(tableRows(s(u"错题"), {s(u"错题编号"), s(u"车型"), s(u"章节"), s(u"题型"), s(u"做错次数")}),
+                  c.rows);
+        // The shared set ends on the book's rows of the last answer.
+        EXPECT_EQ(window->recordSet.tableName(), s(u"错题"));
+        EXPECT_EQ(window->recordSet.RecordCount(), c.rows.filter(c.answers.last() + u'|').size());
+    }
+}
+
 TEST(PracticeResult, RateIsAWholePercentage)
 {
     EXPECT_EQ(exam::practiceResultMessage(10, 3, 2),
@@ -182,4 +229,15 @@ TEST_F(Submission, AWholeMockExaminationByClicks)
     EXPECT_EQ(book, expected);
     EXPECT_FALSE(window->submitButton->isEnabled());
     EXPECT_FALSE(window->startButton->isEnabled());
+}
+
+// A count at its largest value stays there instead of wrapping round to a negative number.
+TEST_F(Submission, AWrongCountAtItsMaximumStaysThere)
+{
+    addWrongRow(s(u"1"), s(u"李四"), std::numeric_limits<qint32>::max());
+    exam::RunMenuCommand(1, 3);
+    exam::StartQuiz();
+    quiz().CurrentQuestionIndex = 1; // the last question of the book
+    exam::ConfirmSubmit();
+    EXPECT_EQ(tableRows(s(u"错题"), {s(u"做错次数")}), QStringList{s(u"2147483647")});
 }
