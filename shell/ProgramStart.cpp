@@ -27,7 +27,7 @@ int ProgramStart(const std::function<void(MainWindow&)>& bindHandlers)
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
     platform::installFontSubstitutions();
-    QApplication::setFont(platform::songFont(12)); // the face and size of Chinese Windows dialogs
+    QApplication::setFont(platform::songFont(12)); // Song at 12 px, the usual face of Chinese dialogs
     MainWindow window;
     if (bindHandlers)
         bindHandlers(window);

@@ -8,8 +8,7 @@
 
 namespace shell {
 
-// 科目一题库.mdb in the program folder. The name is kept from the program's Windows days;
-// the file is an SQLite database.
+// 科目一题库.mdb in the program folder: an SQLite database, whatever its extension suggests.
 QString questionBankFilePath();
 // The tables the program needs in that file, with the columns it reads and writes.
 QList<platform::RequiredTable> questionBankTables();

@@ -18,11 +18,11 @@ QString s(const char16_t* text)
 }
 } // namespace
 
-TEST(IniFile, ReadsAFileWrittenOnWindows)
+TEST(IniFile, ReadsAGbkFileWithCrLfLineEnds)
 {
     TestFolder folder;
     const QString file = folder.path(QStringLiteral("设置.ini"));
-    // GBK bytes with CR LF ends, as the Windows program wrote them.
+    // GBK bytes with CR LF ends, sections and blanks as a hand-edited file may have them.
     platform::WriteFileBytes(file, platform::gbk::fromUnicode(s(
         u"[其他]\r\n报考车型=X\r\n[考试设置]\r\n报考车型=A2、B2\r\n最后测试学员=张 三\r\n"
         u"显示即时得分=真 \r\n即时显示答案对错=\r\n")));
