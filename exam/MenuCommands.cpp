@@ -10,6 +10,7 @@
 #include "bankedit/QuestionBankEditorWindow.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RowIndex.h"
 
 namespace exam {
 namespace {
@@ -137,15 +138,19 @@ void SetUpWrongQuestionPractice()
     }
 
     quiz().AnsweredWrongAtSetUp = quiz().AnsweredWrong;
+    // One walk over the bank finds each entry's question (the first row with its 编号), so
+    // the set-up costs the size of the book plus the size of the bank, not their product.
+    rs.OpenTable(QStringLiteral("题库"));
+    const QHash<qint32, int> bankRows = platform::firstRowOfEachInteger(rs, QStringLiteral("编号"));
     const QStringList book = quiz().AnsweredWrong;
     for (const QString& entry : book) {
         qint32 number = 0;
-        const bool isNumber = platform::IsDecimalInteger(entry, &number);
-        rs.OpenTableWhere(QStringLiteral("题库"), QStringLiteral("编号"),
-                          isNumber ? QVariant(number) : QVariant());
-        if (rs.RecordCount() == 0)
+        if (!platform::IsDecimalInteger(entry, &number))
             continue;
-        rs.MoveFirst();
+        const auto row = bankRows.constFind(number);
+        if (row == bankRows.constEnd())
+            continue;
+        rs.MoveToPosition(*row);
         const QString type = rs.ReadTextField(QStringLiteral("题型"));
         const QString stripped = platform::gbk::toUnicode(
             platform::gbk::StripBlanks(platform::gbk::fromUnicode(type)));

@@ -5,6 +5,10 @@
 
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RowIndex.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <limits>
 
@@ -29,36 +33,86 @@ void appendScoreRecord(platform::RecordSet& rs)
                       q.CorrectCount >= 90 ? QStringLiteral("合格") : QStringLiteral("不合格"));
 }
 
-// Raises the count of the question's first row in the book, or adds a row copied from the
-// bank (with empty category fields when the bank no longer has the question).
-void recordWrongQuestion(platform::RecordSet& rs, const QString& number)
+// What a new row of the book copies from the bank: the question's 车型, 章节 and 题型, or
+// empty texts when the bank no longer has the question.
+struct BankFields
 {
-    rs.OpenTableWhere(QStringLiteral("错题"), QStringLiteral("错题编号"), number);
-    if (rs.RecordCount() != 0) {
-        rs.MoveFirst();
-        // The count stays at its largest value rather than wrapping round.
-        const qint32 count = rs.ReadIntegerField(QStringLiteral("做错次数"));
-        rs.WriteIntegerField(QStringLiteral("做错次数"),
-                             count < std::numeric_limits<qint32>::max() ? count + 1 : count);
-        return;
+    QString category, chapter, type;
+};
+
+// The bank fields of every entry of `numbers`, from one walk over 题库.
+QHash<QString, BankFields> bankFieldsOf(platform::RecordSet& rs, const QStringList& numbers)
+{
+    QHash<QString, BankFields> fields;
+    if (numbers.isEmpty())
+        return fields;
+    rs.OpenTable(QStringLiteral("题库"));
+    const QHash<qint32, int> bankRows = platform::firstRowOfEachInteger(rs, QStringLiteral("编号"));
+    for (const QString& number : numbers) {
+        qint32 value = 0;
+        const auto row = platform::IsDecimalInteger(number, &value) ? bankRows.constFind(value)
+                                                                     : bankRows.constEnd();
+        if (row == bankRows.constEnd()) {
+            fields.insert(number, {});
+            continue;
+        }
+        rs.MoveToPosition(*row);
+        fields.insert(number, {rs.ReadTextField(QStringLiteral("车型")),
+                               rs.ReadTextField(QStringLiteral("章节")),
+                               rs.ReadTextField(QStringLiteral("题型"))});
     }
-    qint32 value = 0;
-    rs.OpenTableWhere(QStringLiteral("题库"), QStringLiteral("编号"),
-                      platform::IsDecimalInteger(number, &value) ? QVariant(value) : QVariant());
-    rs.MoveFirst();
-    const QString category = rs.ReadTextField(QStringLiteral("车型"));
-    const QString chapter = rs.ReadTextField(QStringLiteral("章节"));
-    const QString type = rs.ReadTextField(QStringLiteral("题型"));
-    // The set selected by the condition above is empty of 错题 rows; adding to it appends to
-    // the table without reading the whole book again.
-    rs.OpenTableWhere(QStringLiteral("错题"), QStringLiteral("错题编号"), number);
-    rs.AddRecord();
-    rs.WriteTextField(QStringLiteral("学员姓名"), quiz().StudentName);
-    rs.WriteTextField(QStringLiteral("错题编号"), number);
-    rs.WriteTextField(QStringLiteral("车型"), category);
-    rs.WriteTextField(QStringLiteral("题型"), type);
-    rs.WriteTextField(QStringLiteral("章节"), chapter);
-    rs.WriteIntegerField(QStringLiteral("做错次数"), 1);
+    return fields;
+}
+
+// Enters each wrong answer in the book, in order: the count of the first row with its
+// 错题编号 rises, or a row copied from the bank is added. The book and the bank are each
+// read once, so the cost grows with the book plus the bank, not with their product.
+void recordWrongQuestions(platform::RecordSet& rs, const QStringList& wrong)
+{
+    const QString numberColumn = QStringLiteral("错题编号");
+    const QString countColumn = QStringLiteral("做错次数");
+    rs.OpenTable(QStringLiteral("错题"));
+    QHash<QString, int> bookRows = platform::firstRowOfEachText(rs, numberColumn);
+    QStringList entering; // the answers not in the book yet, each once
+    QSet<QString> seen;
+    for (const QString& number : wrong) {
+        if (!bookRows.contains(number) && !seen.contains(number)) {
+            seen.insert(number);
+            entering << number;
+        }
+    }
+    QHash<QString, BankFields> fields;
+    if (!entering.isEmpty()) {
+        fields = bankFieldsOf(rs, entering);
+        // The book's rows keep the positions read above: nothing has changed it since.
+        rs.OpenTable(QStringLiteral("错题"));
+    }
+
+    for (const QString& number : wrong) {
+        if (const auto row = bookRows.constFind(number); row != bookRows.constEnd()) {
+            rs.MoveToPosition(*row);
+            // The count stays at its largest value rather than wrapping round.
+            const qint32 count = rs.ReadIntegerField(countColumn);
+            rs.WriteIntegerField(countColumn,
+                                 count < std::numeric_limits<qint32>::max() ? count + 1 : count);
+            continue;
+        }
+        const BankFields bank = fields.value(number);
+        rs.AddRecord();
+        rs.WriteTextField(QStringLiteral("学员姓名"), quiz().StudentName);
+        rs.WriteTextField(numberColumn, number);
+        rs.WriteTextField(QStringLiteral("车型"), bank.category);
+        rs.WriteTextField(QStringLiteral("题型"), bank.type);
+        rs.WriteTextField(QStringLiteral("章节"), bank.chapter);
+        rs.WriteIntegerField(countColumn, 1);
+        // A later answer finds this row by the text stored, which the column may have cut.
+        const QString stored = rs.ReadTextField(numberColumn);
+        if (!bookRows.contains(stored))
+            bookRows.insert(stored, rs.CurrentPosition());
+    }
+    // The set ends on the book's rows of the last answer, as after a lookup per answer.
+    if (!wrong.isEmpty())
+        rs.OpenTableWhere(QStringLiteral("错题"), numberColumn, wrong.last());
 }
 
 bool storeResults(bool mockExam)
@@ -70,10 +124,7 @@ bool storeResults(bool mockExam)
     platform::Database::Transaction transaction(*db);
     if (mockExam && !quiz().StudentName.isEmpty())
         appendScoreRecord(rs);
-    rs.OpenTable(QStringLiteral("错题"));
-    const QStringList wrong = quiz().AnsweredWrong;
-    for (const QString& number : wrong)
-        recordWrongQuestion(rs, number);
+    recordWrongQuestions(rs, quiz().AnsweredWrong);
     return transaction.commit();
 }
 

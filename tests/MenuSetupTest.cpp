@@ -80,6 +80,13 @@ TEST_F(MenuSetup, WrongQuestionPracticeReadsTheBookInOrder)
     addWrongRow(s(u"950")); // no such question any more
     addWrongRow(s(u"3"));   // "选择 " counts as choice here
     addWrongRow(s(u"x"));   // not a number
+    {
+        platform::RecordSet bank(&window->databaseConnection); // a later row with 编号 5 is not read
+        bank.OpenTable(s(u"题库"));
+        bank.AddRecord();
+        bank.WriteIntegerField(s(u"编号"), 5);
+        bank.WriteTextField(s(u"题型"), s(u"判断"));
+    }
     RunMenuCommand(1, 3);
     EXPECT_EQ(quiz().PracticeMode, 1);
     EXPECT_EQ(quiz().WrongPracticeMode, 1);
