@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -49,6 +50,8 @@ void LoadQuestionIntoEditor(QuestionBankEditorWindow& editor)
     const QByteArray symbol = rs.ReadBytesField(QStringLiteral("题内图"));
     editor.pictureBox->setPictureBytes(
         !symbol.isEmpty() ? symbol : rs.ReadBytesField(QStringLiteral("图片")));
+    // The box names the column of the picture on show, so 修改 puts it back where it was.
+    editor.pictureInQuestionBox->setChecked(!symbol.isEmpty());
     editor.currentQuestionChosen = rs.hasCurrentRecord();
 }
 
@@ -65,13 +68,19 @@ void EditorPreviousQuestion(QuestionBankEditorWindow& editor)
 
 void EditorNextQuestion(QuestionBankEditorWindow& editor)
 {
-    if (editor.records.CurrentPosition() >= editor.records.RecordCount() - 1) {
+    platform::RecordSet& rs = editor.records;
+    // Right after a delete the question that followed stands at the deleted one's position,
+    // and takes its ordinal too.
+    const bool afterDelete = !rs.hasCurrentRecord() && rs.CurrentPosition() >= 0 &&
+                             rs.CurrentPosition() < rs.RecordCount();
+    if (!afterDelete && rs.CurrentPosition() >= rs.RecordCount() - 1) {
         showNoMore();
         return;
     }
-    editor.records.MoveNext();
+    rs.MoveNext();
     LoadQuestionIntoEditor(editor);
-    editor.stepOrdinal(1);
+    if (!afterDelete)
+        editor.stepOrdinal(1);
 }
 
 void EditorGoToOrdinal(QuestionBankEditorWindow& editor)

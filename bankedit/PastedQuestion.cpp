@@ -5,8 +5,27 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace bankedit {
 namespace {
+
+// The answer at the end of a pasted text, the `length` characters before any blanks (pasted
+// spaces, now "_", and line breaks) that follow it, with full-width letters made half-width,
+// as the quiz compares answers.
+QString answerAtEnd(const QString& text, qsizetype length)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u'_' || text[end - 1].isSpace()))
+        --end;
+    QString answer = text.mid(std::max<qsizetype>(0, end - length), std::min(end, length));
+    for (QChar& c : answer) {
+        const char16_t u = c.unicode();
+        if ((u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A)) // Ａ–Ｚ, ａ–ｚ
+            c = QChar(u - 0xFF21 + u'A');
+    }
+    return answer;
+}
 
 // Cut by characters, not GBK bytes: the same cuts for any pasted question, and a marker can
 // never be matched inside a Chinese character.
@@ -25,7 +44,7 @@ std::optional<SplitQuestion> splitChoice(const QString& text)
     if (marker < 0)
         return std::nullopt;
     SplitQuestion split;
-    split.answer = d.right(1);
+    split.answer = answerAtEnd(d, 1);
     split.options = std::array<QString, 4>{
         withoutUnderscores(text.mid(a, b - a)), withoutUnderscores(text.mid(b, c - b)),
         withoutUnderscores(text.mid(c, firstD - c)), d.left(marker)};
@@ -39,7 +58,7 @@ std::optional<SplitQuestion> splitTrueFalse(const QString& text)
     if (marker < 0)
         return std::nullopt;
     SplitQuestion split;
-    split.answer = text.right(2);
+    split.answer = answerAtEnd(text, 2);
     split.question = text.left(marker);
     return split;
 }

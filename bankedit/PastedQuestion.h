@@ -18,10 +18,12 @@ struct SplitQuestion
     std::optional<QString> answer;
 };
 
-// Cleans the text (blanks become "_", CR LF pairs and ideographic spaces go) and cuts it by
-// the question type: "选择" into stem, four options without "_" and the answer letter,
-// "判断" into stem and the last two characters. Any other type, or markers that are missing
-// or out of order (a second Enter after a split), leave the cleaned text uncut.
+// Cleans the text (blanks become "_", CR LF pairs and ideographic spaces go; a lone CR or LF
+// stays) and cuts it by the question type: "选择" into stem, four options without "_" and
+// the answer letter, "判断" into stem and the last two characters. The answer is read before
+// any blanks that end the text, and a full-width letter in it becomes half-width. Any other
+// type, or markers that are missing or out of order (a second Enter after a split), leave
+// the cleaned text uncut.
 SplitQuestion splitPastedQuestion(const QString& pasted, const QString& type);
 
 // The key handler of 问题框 for Enter: splits its text into the form.

@@ -6,6 +6,8 @@
 #include "EditorBrowsing.h"
 #include "PastedQuestion.h"
 #include "QuestionEditing.h"
+#include "QuestionTextBox.h"
+#include "WrappingButton.h"
 
 #include "platform/GbkText.h"
 #include "platform/PictureBox.h"
@@ -17,15 +19,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <limits>
 
 namespace bankedit {
 namespace {
 
 const QString kTable = QStringLiteral("题库");
+
+// A one-line box takes a whole stored text: its default limit of 32,767 characters would cut a
+// longer one, and an unchanged 修改 would then store it shortened.
+QLineEdit* unlimited(QLineEdit* edit)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
 
 template <typename Widget> Widget* place(Widget* widget, const char16_t* name, QRect geometry)
 {
@@ -47,7 +58,11 @@ QComboBox* makeComboBox(QWidget* parent, const char16_t* name, QRect geometry,
     auto* box = place(new QComboBox(parent), name, geometry);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    unlimited(box->lineEdit());
     box->addItems(items);
+    // A text longer than the box shows its start, which names it, not its end.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                     [box] { box->lineEdit()->setCursorPosition(0); });
     return box;
 }
 
@@ -79,7 +94,7 @@ void QuestionBankEditorWindow::buildControls()
     categoryBox = makeComboBox(this, u"车型框", QRect(80, 16, 80, 20), shell::vehicleCategories());
     categoryBox->setCurrentIndex(0);
     addLabel(this, u"标签6", QRect(197, 16, 27, 24), u"编号");
-    numberEdit = place(new QLineEdit(this), u"编辑框7", QRect(234, 16, 38, 20));
+    numberEdit = place(unlimited(new QLineEdit(this)), u"编辑框7", QRect(234, 16, 38, 20));
     addLabel(this, u"标签4", QRect(284, 16, 27, 24), u"章节");
     chapterBox = makeComboBox(this, u"章节框", QRect(321, 16, 96, 20),
                               shell::chapterTitles() + QStringList{QString()});
@@ -91,17 +106,18 @@ void QuestionBankEditorWindow::buildControls()
     previousButton = makeButton(this, u"按钮4", QRect(520, 14, 56, 24), u"上一题");
     nextButton = makeButton(this, u"按钮5", QRect(576, 14, 56, 24), u"下一题");
     goToButton = makeButton(this, u"按钮6", QRect(640, 14, 40, 24), u"移到:");
-    ordinalEdit = place(new QLineEdit(this), u"指定", QRect(680, 16, 48, 20));
+    ordinalEdit = place(unlimited(new QLineEdit(this)), u"指定", QRect(680, 16, 48, 20));
 
     addLabel(this, u"标签2", QRect(40, 64, 56, 32), u"问题");
-    questionEdit = place(new QPlainTextEdit(this), u"问题框", QRect(104, 48, 624, 64));
+    questionEdit = place(new QuestionTextBox(this), u"问题框", QRect(104, 48, 624, 64));
     const std::array<const char16_t*, 4> letterLabels = {u"标签3", u"标签8", u"标签9", u"标签7"};
     const std::array<const char16_t*, 4> letters = {u"A", u"B", u"C", u"D"};
     const std::array<const char16_t*, 4> answerNames = {u"A框", u"B框", u"C框", u"D框"};
     const std::array<int, 4> tops = {120, 162, 204, 248};
     for (int i = 0; i < 4; ++i) {
         addLabel(this, letterLabels[i], QRect(48, tops[i], 24, 32), letters[i]);
-        answerEdits[i] = place(new QLineEdit(this), answerNames[i], QRect(104, tops[i], 624, 32));
+        answerEdits[i] =
+            place(unlimited(new QLineEdit(this)), answerNames[i], QRect(104, tops[i], 624, 32));
     }
 
     pictureBox = place(new platform::PictureBox(this), u"图片框1", QRect(104, 296, 400, 144));
@@ -115,7 +131,8 @@ void QuestionBankEditorWindow::buildControls()
     correctAnswerBox->setCurrentIndex(0);
 
     duplicatesButton = makeButton(this, u"按钮8", QRect(544, 328, 56, 48), u"检查重复");
-    countButton = makeButton(this, u"按钮9", QRect(544, 376, 56, 48), u"检查各类题数");
+    countButton = place(new WrappingButton(QStringLiteral("检查各类题数"), this), u"按钮9",
+                        QRect(544, 376, 56, 48));
     byCategoryButton =
         place(new QRadioButton(QStringLiteral("车型"), this), u"单选框1", QRect(552, 432, 48, 16));
     byChapterButton =
@@ -189,12 +206,12 @@ void QuestionBankEditorWindow::reopenAt(int position)
 
 QString QuestionBankEditorWindow::questionText() const
 {
-    return questionEdit->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return questionEdit->text();
 }
 
 void QuestionBankEditorWindow::setQuestionText(const QString& text)
 {
-    questionEdit->setPlainText(text);
+    questionEdit->setText(text);
 }
 
 QString QuestionBankEditorWindow::comboText(const QComboBox* box)
@@ -208,6 +225,7 @@ void QuestionBankEditorWindow::setComboText(QComboBox* box, const QString& text)
     box->setCurrentIndex(index);
     if (index < 0 || box->currentText() != text)
         box->setEditText(text);
+    box->lineEdit()->setCursorPosition(0);
 }
 
 void QuestionBankEditorWindow::stepOrdinal(int delta)

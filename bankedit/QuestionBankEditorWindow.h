@@ -9,7 +9,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -18,6 +17,8 @@ class PictureBox;
 }
 
 namespace bankedit {
+
+class QuestionTextBox;
 
 // "题库设置": the question bank 题库 browsed and maintained one question at a time. The window
 // works through its own cursor on the main window's connection, so a quiz running in the
@@ -39,7 +40,7 @@ class QuestionBankEditorWindow : public QWidget
     QPushButton* nextButton = nullptr;          // 按钮5
     QPushButton* goToButton = nullptr;          // 按钮6
     QLineEdit* ordinalEdit = nullptr;           // 指定
-    QPlainTextEdit* questionEdit = nullptr;     // 问题框
+    QuestionTextBox* questionEdit = nullptr;    // 问题框
     std::array<QLineEdit*, 4> answerEdits{};    // A框 … D框
     platform::PictureBox* pictureBox = nullptr; // 图片框1
     QCheckBox* pictureInQuestionBox = nullptr;  // 选择框1
@@ -73,10 +74,11 @@ class QuestionBankEditorWindow : public QWidget
     // freshly counted subset) is never overwritten or deleted unseen.
     bool currentQuestionChosen = false;
 
-    // The question box's text with its line breaks as CR LF, as 问题 stores them.
+    // The question box's text, its line breaks as they were set or pasted.
     QString questionText() const;
     void setQuestionText(const QString& text);
-    // A combo box's text: the matching item is selected, any other text is shown as it is.
+    // A combo box's text: the matching item is selected, any other text is shown as it is,
+    // from its start.
     static QString comboText(const QComboBox* box);
     static void setComboText(QComboBox* box, const QString& text);
     // 指定 as an integer plus delta, written back in decimal.

@@ -11,10 +11,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 
 namespace bankedit {
 namespace {
+
+// Larger picture files are refused unread: a question's picture is a few hundred kilobytes.
+constexpr qint64 kLargestPictureBytes = 64 * 1024 * 1024;
 
 const QString kAskBeforeDeleting = QStringLiteral("删除了将不能恢复，确定要删除吗？");
 
@@ -30,14 +35,21 @@ bool confirmDeleting()
 }
 
 // Writes the form into the current record: 车型 only for a new question, then the texts in
-// form order, then the picture into the column 选择框1 names.
-void writeForm(QuestionBankEditorWindow& editor, bool withCategory)
+// form order, then the picture into the column 选择框1 names. On a question being changed, an
+// empty control leaves a column that holds no value as it is, so an unchanged 修改 stores the
+// question exactly as it was.
+void writeForm(QuestionBankEditorWindow& editor, bool newQuestion)
 {
     platform::RecordSet& rs = editor.records;
-    const auto write = [&rs](const char16_t* column, const QString& value) {
-        rs.WriteTextField(QString::fromUtf16(column), value);
+    const auto keep = [&rs, newQuestion](const QString& column, bool empty) {
+        return !newQuestion && empty && rs.isNull(column);
     };
-    if (withCategory)
+    const auto write = [&rs, &keep](const char16_t* name, const QString& value) {
+        const QString column = QString::fromUtf16(name);
+        if (!keep(column, value.isEmpty()))
+            rs.WriteTextField(column, value);
+    };
+    if (newQuestion)
         write(u"车型", QuestionBankEditorWindow::comboText(editor.categoryBox));
     write(u"章节", QuestionBankEditorWindow::comboText(editor.chapterBox));
     write(u"题型", QuestionBankEditorWindow::comboText(editor.typeBox));
@@ -46,9 +58,48 @@ void writeForm(QuestionBankEditorWindow& editor, bool withCategory)
     for (int i = 0; i < 4; ++i)
         write(answers[i], editor.answerEdits[i]->text());
     write(u"正确答案", QuestionBankEditorWindow::comboText(editor.correctAnswerBox));
-    rs.WriteBytesField(editor.pictureInQuestionBox->isChecked() ? QStringLiteral("题内图")
-                                                                : QStringLiteral("图片"),
-                       editor.pictureBox->pictureBytes());
+    const QString pictureColumn = editor.pictureInQuestionBox->isChecked()
+                                      ? QStringLiteral("题内图")
+                                      : QStringLiteral("图片");
+    const QByteArray picture = editor.pictureBox->pictureBytes();
+    if (!keep(pictureColumn, picture.isEmpty()))
+        rs.WriteBytesField(pictureColumn, picture);
+}
+
+// Whether 正确答案 is one the quiz can match for the question type: a letter A to D for a
+// choice question, 正确 or 错误 for a true/false one. Otherwise tells the user, naming the
+// operation that stored nothing, and returns false.
+bool answerFitsType(const QuestionBankEditorWindow& editor, const QString& operation)
+{
+    const QString type = QuestionBankEditorWindow::comboText(editor.typeBox);
+    const QString answer = QuestionBankEditorWindow::comboText(editor.correctAnswerBox);
+    QString allowed;
+    if (type == QStringLiteral("选择")) {
+        if (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                        QStringLiteral("D")}
+                .contains(answer))
+            return true;
+        allowed = QStringLiteral("A、B、C或D");
+    } else if (type == QStringLiteral("判断")) {
+        if (answer == QStringLiteral("正确") || answer == QStringLiteral("错误"))
+            return true;
+        allowed = QStringLiteral("正确或错误");
+    } else {
+        return true;
+    }
+    report(
+        QStringLiteral("%1题的答案只能是%2，答案框中是“%3”。\r\n这道题没有%4，表单中的内容都还在。")
+            .arg(type, allowed, answer, operation));
+    return false;
+}
+
+// 修改 and 删除 act on a question only when the user has it before them.
+bool questionChosen(const QuestionBankEditorWindow& editor)
+{
+    if (editor.currentQuestionChosen && editor.records.hasCurrentRecord())
+        return true;
+    report(QStringLiteral("没有选中的题目。\r\n请先用上一题、下一题或移到:选出一道题。"));
+    return false;
 }
 
 void presetAnswers(QuestionBankEditorWindow& editor)
@@ -68,14 +119,22 @@ void AddQuestion(QuestionBankEditorWindow& editor)
     platform::Database* db = editor.records.database();
     if (!db)
         return;
+    if (!answerFitsType(editor, QStringLiteral("添加")))
+        return;
     const int before = editor.records.CurrentPosition();
     const bool chosenBefore = editor.currentQuestionChosen;
     {
         // The new row and its values land together, or not at all.
         platform::Database::Transaction transaction(*db);
         const bool added = editor.records.AddRecord();
-        if (added)
+        if (added) {
             writeForm(editor, true);
+            // The new row is the last of 题库 in table order, whatever the open set: its
+            // number is the table's row count, which keeps the numbering whole.
+            platform::RecordSet wholeBank(db);
+            wholeBank.OpenTable(QStringLiteral("题库"));
+            editor.records.WriteIntegerField(QStringLiteral("编号"), wholeBank.RecordCount());
+        }
         if (!added || !transaction.commit()) {
             editor.reopenAt(before);
             editor.currentQuestionChosen = chosenBefore;
@@ -94,7 +153,7 @@ void AddQuestion(QuestionBankEditorWindow& editor)
 void ModifyQuestion(QuestionBankEditorWindow& editor)
 {
     platform::Database* db = editor.records.database();
-    if (!db || !editor.currentQuestionChosen || !editor.records.hasCurrentRecord())
+    if (!db || !questionChosen(editor) || !answerFitsType(editor, QStringLiteral("修改")))
         return;
     {
         platform::Database::Transaction transaction(*db);
@@ -111,9 +170,7 @@ void ModifyQuestion(QuestionBankEditorWindow& editor)
 void DeleteQuestion(QuestionBankEditorWindow& editor)
 {
     platform::Database* db = editor.records.database();
-    if (!db || !editor.currentQuestionChosen || !editor.records.hasCurrentRecord())
-        return;
-    if (!confirmDeleting())
+    if (!db || !questionChosen(editor) || !confirmDeleting())
         return;
     if (!editor.records.DeleteRecord()) {
         report(QStringLiteral("这道题没有删除：%1。").arg(db->lastError()));
@@ -154,7 +211,20 @@ void PickQuestionPicture(QuestionBankEditorWindow& editor)
     const QString path = platform::ShowOpenFileDialog(QStringLiteral("*.jpg|*.jpg"));
     if (path.isEmpty())
         return;
-    editor.pictureBox->setPictureBytes(platform::ReadFileBytes(path));
+    QByteArray bytes;
+    QString why;
+    QImage picture;
+    if (platform::ReadRegularFile(path, kLargestPictureBytes, &bytes, &why)) {
+        picture = platform::decodePicture(bytes);
+        if (picture.isNull())
+            why = QStringLiteral("这不是一张能读出的图片");
+    }
+    if (picture.isNull()) {
+        report(QStringLiteral("图片文件“%1”没有选用：%2。\r\n图片框中的图片没有改变。")
+                   .arg(QDir::toNativeSeparators(path), why));
+        return;
+    }
+    editor.pictureBox->setPictureBytes(bytes, picture);
 }
 
 } // namespace bankedit

@@ -23,8 +23,13 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 
 void PictureBox::setPictureBytes(const QByteArray& bytes)
 {
+    setPictureBytes(bytes, decodePicture(bytes));
+}
+
+void PictureBox::setPictureBytes(const QByteArray& bytes, const QImage& decoded)
+{
     bytes_ = bytes;
-    setPicture(decodePicture(bytes));
+    setPicture(decoded);
 }
 
 void PictureBox::setPicture(const QImage& image)

@@ -15,6 +15,8 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setPictureBytes(const QByteArray& bytes);
+    // The same, for bytes already decoded into this picture.
+    void setPictureBytes(const QByteArray& bytes, const QImage& decoded);
     void setPicture(const QImage& image);
     QByteArray pictureBytes() const { return bytes_; }
     bool hasPicture() const { return !pixmap().isNull(); }

@@ -11,6 +11,8 @@ class EditorBrowse : public EditorFixture
 {
 };
 
+using QuestionBankEditorWindowAccess = bankedit::QuestionBankEditorWindow;
+
 } // namespace
 
 TEST_F(EditorBrowse, OpensAsAnEmptyFormOnTheFirstQuestion)
@@ -90,6 +92,91 @@ TEST_F(EditorBrowse, GoingToAnOrdinalOutsideTheSetMovesNothing)
         EXPECT_EQ(editor->records.CurrentPosition(), 1);
         EXPECT_EQ(ordinal(), s(typed));
     }
+}
+
+TEST_F(EditorBrowse, NextAfterADeleteShowsTheQuestionThatFollowed)
+{
+    const struct
+    {
+        const char* name;
+        int rows;
+        int deleted;          // ordinal
+        const char16_t* next; // nullptr: "没有了！"
+    } cases[] = {
+        {"the second-to-last", 4, 3, u"题4"},
+        {"the first of two", 2, 1, u"题2"},
+        {"one in the middle", 5, 2, u"题3"},
+        {"the last", 3, 3, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openEditor(plainBank(c.rows));
+        editor->ordinalEdit->setText(QString::number(c.deleted));
+        click(editor->goToButton);
+        click(editor->deleteButton);
+        boxes().shown.clear();
+
+        click(editor->nextButton);
+        const QString deletedOrdinal = QString::number(c.deleted);
+        if (c.next) {
+            EXPECT_TRUE(boxTexts().isEmpty());
+            EXPECT_EQ(shownQuestion(), s(c.next));
+            // It has taken the deleted question's place in the set, and so its ordinal.
+            EXPECT_EQ(ordinal(), deletedOrdinal);
+            editor->ordinalEdit->setText(deletedOrdinal);
+            click(editor->goToButton);
+            EXPECT_EQ(shownQuestion(), s(c.next));
+        } else {
+            EXPECT_EQ(boxTexts(), QStringList{s(u"没有了！")});
+            EXPECT_EQ(ordinal(), deletedOrdinal);
+        }
+    }
+}
+
+TEST_F(EditorBrowse, LongCaptionsAreShownFromTheirStart)
+{
+    QVector<BankRow> rows = plainBank(2);
+    rows[1].chapter = chapterTitles().at(0); // longer than 章节框 shows
+    openEditor(rows);
+    click(editor->nextButton);
+
+    // The count button's caption takes two lines inside the button, clear of its sides.
+    const QImage button = editor->countButton->grab().toImage();
+    const QImage blank = [this] {
+        const QString caption = editor->countButton->text();
+        editor->countButton->setText(QString());
+        const QImage image = editor->countButton->grab().toImage();
+        editor->countButton->setText(caption);
+        return image;
+    }();
+    ASSERT_EQ(button.size(), blank.size());
+    QVector<bool> inkedRows(button.height());
+    int left = button.width(), right = -1;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            if (button.pixel(x, y) != blank.pixel(x, y)) {
+                inkedRows[y] = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    int lines = 0;
+    for (int y = 0; y < button.height(); ++y)
+        lines += inkedRows[y] && (y == 0 || !inkedRows[y - 1]);
+    EXPECT_EQ(lines, 2);
+    EXPECT_GT(left, 2);
+    EXPECT_LT(right, button.width() - 3);
+
+    // 章节框 shows the title's first characters, as a box holding only those would.
+    QLineEdit* chapter = editor->chapterBox->lineEdit();
+    ASSERT_EQ(chapter->text(), chapterTitles().at(0));
+    const QImage whole = chapter->grab().toImage();
+    const QString start = chapterTitles().at(0).left(3);
+    QuestionBankEditorWindowAccess::setComboText(editor->chapterBox, start);
+    const QImage alone = chapter->grab().toImage();
+    const int startWidth = chapter->fontMetrics().horizontalAdvance(start);
+    ASSERT_LT(startWidth + 8, chapter->width());
+    EXPECT_EQ(whole.copy(0, 0, startWidth, whole.height()),
+              alone.copy(0, 0, startWidth, alone.height()));
 }
 
 TEST_F(EditorBrowse, LoadingFillsTheFormFromTheCurrentQuestion)

@@ -32,10 +32,10 @@ TEST_F(EditorChecks, RenumberingNumbersTheBankInTableOrder)
     click(editor->deleteButton); // 题2: a gap
     click(editor->nextButton);
     click(editor->addButton);
-    click(editor->addButton); // two questions numbered 0
+    click(editor->addButton); // numbered by their places, the first as the last before it
     const QStringList shown = form();
     const QString shownOrdinal = ordinal();
-    EXPECT_EQ(bankNumbers(), (QStringList{s(u"1"), s(u"3"), s(u"4"), s(u"5"), s(u"0"), s(u"0")}));
+    EXPECT_EQ(bankNumbers(), (QStringList{s(u"1"), s(u"3"), s(u"4"), s(u"5"), s(u"5"), s(u"6")}));
     boxes().shown.clear();
 
     click(editor->renumberButton);
@@ -170,17 +170,18 @@ TEST_F(EditorChecks, DuplicatesAreReportedFromEachSideInSetOrder)
     }
 }
 
-TEST_F(EditorChecks, NewQuestionsAreComparedOnceRenumbered)
+TEST_F(EditorChecks, AddedQuestionsAreComparedAtOnce)
 {
     openEditor(plainBank(3));
-    for (int i = 0; i < 2; ++i) { // the same question twice, both numbered 0
+    for (int i = 0; i < 2; ++i) { // the same question twice, numbered 4 and 5 as added
         editor->setQuestionText(s(u"新题"));
         editor->answerEdits[0]->setText(s(u"A.是"));
         click(editor->addButton);
     }
-    EXPECT_TRUE(duplicateMessages().isEmpty());
+    const QStringList messages = {duplicate(4, 4, 5, 5), duplicate(5, 5, 4, 4)};
+    EXPECT_EQ(duplicateMessages(), messages);
     click(editor->renumberButton);
-    EXPECT_EQ(duplicateMessages(), (QStringList{duplicate(4, 4, 5, 5), duplicate(5, 5, 4, 4)}));
+    EXPECT_EQ(duplicateMessages(), messages);
 }
 
 TEST_F(EditorChecks, AfterACountTheCheckCoversTheCountedQuestions)

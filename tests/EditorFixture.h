@@ -3,6 +3,7 @@
 #include "QuizFixture.h"
 
 #include "bankedit/QuestionBankEditorWindow.h"
+#include "bankedit/QuestionTextBox.h"
 #include "platform/PictureBox.h"
 
 #include <QBuffer>

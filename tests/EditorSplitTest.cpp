@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 
 namespace {
@@ -13,11 +14,14 @@ class EditorSplit : public EditorFixture
         openEditor(plainBank(1));
     }
 
-    // Pastes the text into 问题框 with 题型框 showing the type, then presses the key there.
+    // Pastes the text into the empty 问题框 with 题型框 showing the type, then presses the key
+    // there.
     void paste(const QString& type, const QString& text, Qt::Key key = Qt::Key_Return)
     {
         editor->typeBox->setEditText(type);
-        editor->setQuestionText(text);
+        editor->setQuestionText(QString());
+        QApplication::clipboard()->setText(text);
+        editor->questionEdit->paste();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(editor->questionEdit, &press);
     }
@@ -78,6 +82,24 @@ TEST_F(EditorSplit, EnterCutsAPastedQuestionIntoTheFields)
          u"选择",
          u"题D.四C.三B.二A.一答案：A",
          {s(u"题D.四C.三B.二A.一答案：A"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}},
+        {"lone line breaks stay in the stem, as pasted",
+         u"选择",
+         u"第一行\n第二行\r第三行\r\n（ ）A.一 B.二 C.三 D.四 答案：B",
+         {s(u"第一行\n第二行\r第三行（_）"), s(u"A.一"), s(u"B.二"), s(u"C.三"), s(u"D.四"),
+          s(u"B")}},
+        {"a full-width answer letter",
+         u"选择",
+         u"题干A.一B.二C.三D.四答案：Ｃ",
+         {s(u"题干"), s(u"A.一"), s(u"B.二"), s(u"C.三"), s(u"D.四"), s(u"C")}},
+        {"a true/false answer followed by blanks",
+         u"判断",
+         u"驾驶人可以边开车边打电话。答案：错误 \u3000 \r\n",
+         {s(u"驾驶人可以边开车边打电话。"), s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"),
+          s(u"错误")}},
+        {"a choice answer followed by a line break",
+         u"选择",
+         u"题干A.一B.二C.三D.四答案：D\n",
+         {s(u"题干"), s(u"A.一"), s(u"B.二"), s(u"C.三"), s(u"D.四"), s(u"D")}},
         {"true/false without 答案",
          u"判断",
          u"驾驶人可以 打电话。",
