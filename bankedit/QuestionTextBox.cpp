@@ -11,14 +11,16 @@ namespace bankedit {
 namespace {
 
 // Every text that starts a new paragraph when inserted into a text document, longest first
-// so that CR LF is one break. A paragraph's user state is its break's index here; a
-// paragraph the box did not make itself (-1) follows a CR LF, the program's own line break.
+// so that CR LF is one break. A paragraph's user state is the index here of the break that
+// ends it. The mark goes with the end of the paragraph: when a break is deleted, the joined
+// paragraph keeps the mark of the later one, which ends it. A paragraph the box did not mark
+// (-1) ends with a CR LF, the program's own line break.
 const std::array<QString, 6> kBreaks = {
     QStringLiteral("\r\n"), QStringLiteral("\n"),   QStringLiteral("\r"),
     QString(QChar(0x2029)), QString(QChar(0xFDD0)), QString(QChar(0xFDD1)),
 };
 
-QString breakBefore(const QTextBlock& block)
+QString breakAfter(const QTextBlock& block)
 {
     const int state = block.userState();
     return state >= 0 && state < int(kBreaks.size()) ? kBreaks[state] : kBreaks[0];
@@ -33,13 +35,13 @@ int breakAt(const QString& text, qsizetype at)
     return -1;
 }
 
-// Inserts the text at the cursor, a paragraph for each break, each new paragraph marked with
-// the break before it. The paragraph the cursor stood in keeps its own mark.
+// Inserts the text at the cursor, a paragraph for each break, each paragraph it ends marked
+// with that break. The last paragraph, which ends where the cursor's paragraph ended, takes
+// over that paragraph's mark.
 void insertWithBreaks(QTextCursor& cursor, const QString& text)
 {
     cursor.removeSelectedText();
-    const QTextBlock first = cursor.block();
-    const int firstState = first.userState();
+    const int endingBreak = cursor.block().userState();
     qsizetype start = 0;
     for (qsizetype at = 0; at < text.size();) {
         const int kind = breakAt(text, at);
@@ -49,12 +51,12 @@ void insertWithBreaks(QTextCursor& cursor, const QString& text)
         }
         cursor.insertText(text.mid(start, at - start));
         cursor.insertBlock();
-        cursor.block().setUserState(kind);
+        cursor.block().previous().setUserState(kind);
         at += kBreaks[kind].size();
         start = at;
     }
     cursor.insertText(text.mid(start));
-    cursor.document()->findBlockByNumber(first.blockNumber()).setUserState(firstState);
+    cursor.block().setUserState(endingBreak);
 }
 
 } // namespace
@@ -65,9 +67,9 @@ QString QuestionTextBox::text() const
 {
     QString text;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != document()->firstBlock())
-            text += breakBefore(block);
         text += block.text();
+        if (block.next().isValid())
+            text += breakAfter(block);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QTextCursor>
 
 namespace {
 
@@ -122,4 +123,51 @@ TEST_F(EditorSplit, OtherKeysLeaveTheFieldsAlone)
     EXPECT_EQ(fields(), (QStringList{pasted, s(u"旧1"), s(u"旧2"), s(u"旧3"), s(u"旧4"), s(u"B")}));
     paste(s(u"选择"), pasted, Qt::Key_Enter); // the keypad's Enter splits like Return
     EXPECT_EQ(fields().value(0), s(u"题干_"));
+}
+
+TEST_F(EditorSplit, TheQuestionBoxKeepsEachLineBreakThroughEdits)
+{
+    const QString stored = s(u"甲\n乙\r丙\r\n丁");
+    const struct
+    {
+        const char* name;
+        int from, to; // the selection the edit starts with
+        std::function<void(QPlainTextEdit&)> edit;
+        const char16_t* text;
+    } cases[] = {
+        {"a paste inside a line", 1, 1,
+         [](QPlainTextEdit& box) {
+             QApplication::clipboard()->setText(s(u"X\rY\r\nZ"));
+             box.paste();
+         },
+         u"甲X\rY\r\nZ\n乙\r丙\r\n丁"},
+        {"a paste over a line break", 1, 3,
+         [](QPlainTextEdit& box) {
+             QApplication::clipboard()->setText(s(u"\n"));
+             box.paste();
+         },
+         u"甲\n\r丙\r\n丁"},
+        {"a break deleted", 4, 4,
+         [](QPlainTextEdit& box) { QTest::keyClick(&box, Qt::Key_Backspace); }, u"甲\n乙丙\r\n丁"},
+        {"lines deleted", 1, 5, [](QPlainTextEdit& box) { QTest::keyClick(&box, Qt::Key_Delete); },
+         u"甲\r\n丁"},
+        {"a paste undone", 2, 2,
+         [](QPlainTextEdit& box) {
+             QApplication::clipboard()->setText(s(u"X\rY"));
+             box.paste();
+             box.undo();
+         },
+         u"甲\n乙\r丙\r\n丁"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->setQuestionText(stored);
+        EXPECT_EQ(editor->questionText(), stored);
+        QTextCursor cursor = editor->questionEdit->textCursor();
+        cursor.setPosition(c.from);
+        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+        editor->questionEdit->setTextCursor(cursor);
+        c.edit(*editor->questionEdit);
+        EXPECT_EQ(editor->questionText(), s(c.text));
+    }
 }
