@@ -11,8 +11,6 @@ class EditorBrowse : public EditorFixture
 {
 };
 
-using QuestionBankEditorWindowAccess = bankedit::QuestionBankEditorWindow;
-
 } // namespace
 
 TEST_F(EditorBrowse, OpensAsAnEmptyFormOnTheFirstQuestion)
@@ -171,11 +169,16 @@ TEST_F(EditorBrowse, LongCaptionsAreShownFromTheirStart)
     ASSERT_EQ(chapter->text(), chapterTitles().at(0));
     const QImage whole = chapter->grab().toImage();
     const QString start = chapterTitles().at(0).left(3);
-    QuestionBankEditorWindowAccess::setComboText(editor->chapterBox, start);
+    bankedit::QuestionBankEditorWindow::setComboText(editor->chapterBox, start);
     const QImage alone = chapter->grab().toImage();
     const int startWidth = chapter->fontMetrics().horizontalAdvance(start);
     ASSERT_LT(startWidth + 8, chapter->width());
     EXPECT_EQ(whole.copy(0, 0, startWidth, whole.height()),
+              alone.copy(0, 0, startWidth, alone.height()));
+    // The same when the title is chosen from the list.
+    editor->chapterBox->setCurrentIndex(0);
+    const QImage chosen = chapter->grab().toImage();
+    EXPECT_EQ(chosen.copy(0, 0, startWidth, chosen.height()),
               alone.copy(0, 0, startWidth, alone.height()));
 }
 

@@ -287,7 +287,7 @@ TEST_F(EditorEdit, AnUnchangedModifyStoresExactlyWhatWasThere)
          [&longText](BankRow& r) { r.question = longText; }, false},
         {"an answer longer than a one-line box holds",
          [&longText](BankRow& r) { r.answer4 = longText; }, false},
-        {"a special category without chapter", [](BankRow& r) { r.chapter.reset(); }, false},
+        {"no chapter stored", [](BankRow& r) { r.chapter.reset(); }, false},
     };
     QVector<BankRow> rows;
     for (int i = 0; i < int(std::size(cases)); ++i) {
