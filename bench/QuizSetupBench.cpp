@@ -1,83 +1,87 @@
-#include "BenchBank.h"
+#include "BenchWindow.h"
 
 #include "exam/MenuCommands.h"
-#include "exam/MockExamPaper.h"
+#include "exam/PracticeSelectionWindow.h"
 #include "exam/QuestionView.h"
-#include "exam/QuizBindings.h"
 #include "exam/QuizStart.h"
-#include "platform/RecordSet.h"
-#include "shell/MainWindow.h"
-#include "shell/QuizState.h"
+#include "platform/PictureBox.h"
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
+#include <QComboBox>
+#include <QRadioButton>
 
 namespace {
 
-// A started main window over a bank of the given size, with a small wrong-question book.
-struct QuizBench
+void runSetUp(benchmark::State& state, BenchWindow& bench, void (*setUp)())
 {
-    explicit QuizBench(int questions)
-    {
-        folder.writeBank(benchBank(questions));
-        folder.writeDefaultSettings();
-        shell::InitQuizState();
-        window = std::make_unique<shell::MainWindow>();
-        exam::BindQuizHandlers(*window);
-        platform::RecordSet book(&window->databaseConnection);
-        book.OpenTable(QStringLiteral("错题"));
-        for (int n = 1; n <= 20; ++n) {
-            book.AddRecord();
-            book.WriteTextField(QStringLiteral("错题编号"), QString::number(n * 7));
-            book.WriteIntegerField(QStringLiteral("做错次数"), 1);
-        }
-    }
-    ~QuizBench()
-    {
-        window.reset();
-        shell::FreeQuizState();
-    }
-
-    TestFolder folder;
-    std::unique_ptr<shell::MainWindow> window;
-};
-
-void runSetUp(benchmark::State& state, void (*setUp)())
-{
-    QuizBench bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bench.folder.boxes().shown.clear();
         setUp();
     }
+    state.counters["questions"] = static_cast<double>(shell::quizState().ChoiceQuestionList.size()
+                                                      + shell::quizState().TrueFalseQuestionList.size());
 }
 
 } // namespace
 
 static void BM_ComposeMockExam(benchmark::State& state)
 {
-    runSetUp(state, &exam::SetUpMockExam);
+    BenchWindow bench(static_cast<int>(state.range(0)));
+    runSetUp(state, bench, &exam::SetUpMockExam);
 }
 BENCHMARK(BM_ComposeMockExam)->Arg(900)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 static void BM_SequentialSetUp(benchmark::State& state)
 {
-    runSetUp(state, &exam::SetUpSequentialPractice);
+    BenchWindow bench(static_cast<int>(state.range(0)));
+    runSetUp(state, bench, &exam::SetUpSequentialPractice);
 }
 BENCHMARK(BM_SequentialSetUp)->Arg(900)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// 错题巩固 over a bank of the first size with a book of the second.
 static void BM_WrongQuestionSetUp(benchmark::State& state)
 {
-    runSetUp(state, &exam::SetUpWrongQuestionPractice);
+    BenchWindow bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    runSetUp(state, bench, &exam::SetUpWrongQuestionPractice);
 }
-BENCHMARK(BM_WrongQuestionSetUp)->Arg(900)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WrongQuestionSetUp)
+    ->ArgNames({"bank", "book"})
+    ->Args({900, 100})
+    ->Args({100000, 100})
+    ->Args({100000, 10000})
+    ->Unit(benchmark::kMillisecond);
 
-static void BM_ShowQuestion(benchmark::State& state)
+// 确定 in the practice-selection window: the questions of chapter 1 (a seventh of the bank).
+static void BM_SingleItemSetUp(benchmark::State& state)
 {
-    QuizBench bench(900);
-    exam::SetUpMockExam();
-    exam::StartQuiz();
-    for (auto _ : state)
-        exam::ShowQuestion();
+    BenchWindow bench(static_cast<int>(state.range(0)));
+    exam::PracticeSelectionWindow selection;
+    selection.byChapter->setChecked(true);
+    selection.chapterBox->setCurrentIndex(0);
+    for (auto _ : state) {
+        bench.folder.boxes().shown.clear();
+        selection.ConfirmPracticeSelection();
+    }
+    state.counters["questions"] = static_cast<double>(shell::quizState().ChoiceQuestionList.size()
+                                                      + shell::quizState().TrueFalseQuestionList.size());
 }
-BENCHMARK(BM_ShowQuestion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SingleItemSetUp)->Arg(900)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A question with a picture put on the main window and painted; two such questions take
+// turns, so every iteration decodes and draws a picture.
+static void BM_ShowPictureQuestion(benchmark::State& state)
+{
+    BenchWindow bench(900, 0, 0, true);
+    bench.window->show();
+    exam::SetUpSequentialPractice();
+    exam::StartQuiz();
+    platform::RecordSet& rs = bench.window->recordSet;
+    int position = 0;
+    for (auto _ : state) {
+        position = position == 0 ? 5 : 0; // rows 0 and 5 have pictures
+        rs.MoveToPosition(position);
+        exam::ShowQuestion();
+        bench.window->questionFrame->repaint();
+    }
+    state.counters["picture"] = bench.window->picture->hasPicture() ? 1 : 0;
+}
+BENCHMARK(BM_ShowPictureQuestion)->Unit(benchmark::kMicrosecond);
