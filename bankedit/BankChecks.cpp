@@ -2,26 +2,17 @@
 
 #include "QuestionBankEditorWindow.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/Database.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QRadioButton>
 
 namespace bankedit {
 namespace {
-
-class WaitCursor
-{
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString number(qint64 value)
 {
@@ -65,17 +56,16 @@ void RenumberQuestions(QuestionBankEditorWindow& editor)
         return;
     bool stored = true;
     {
-        WaitCursor wait;
+        platform::BusyCursor busy;
         platform::RecordSet& rs = editor.records;
         editor.openWholeBank();
         editor.currentQuestionChosen = false;
         platform::Database::Transaction transaction(*db);
+        // 1 to N in table order in one pass, which leaves the set past its last question.
+        rs.WriteIntegerSequence(QStringLiteral("编号"), 1);
         rs.MoveFirst();
-        const int count = rs.RecordCount();
-        for (int i = 1; i <= count; ++i) {
-            rs.WriteIntegerField(QStringLiteral("编号"), i);
+        for (int i = rs.RecordCount(); i > 0; --i)
             rs.MoveNext();
-        }
         stored = transaction.commit();
     }
     if (!stored)
@@ -99,7 +89,7 @@ void CheckDuplicateQuestions(QuestionBankEditorWindow& editor)
 {
     QStringList messages;
     {
-        WaitCursor wait;
+        platform::BusyCursor busy;
         const QVector<Question> questions = readOpenSet(editor.records);
         editor.currentQuestionChosen = false;
         // Positions of the questions with the same compared fields, in set order.

@@ -32,12 +32,17 @@ static void BM_DuplicateCheck(benchmark::State& state)
 }
 BENCHMARK(BM_DuplicateCheck)->Unit(benchmark::kMillisecond);
 
-// Renumbering gives every question its place + 1 again; each run writes all 100,000.
+// Renumbering a bank whose every 编号 is one too high: each run writes all 100,000.
 static void BM_Renumber(benchmark::State& state)
 {
     EditorBench b;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.bench.db().execute(QStringLiteral("UPDATE 题库 SET 编号 = 编号 + 1"));
+        b.bench.db().allTablesChanged();
+        state.ResumeTiming();
         bankedit::RenumberQuestions(*b.editor);
+    }
 }
 BENCHMARK(BM_Renumber)->Unit(benchmark::kMillisecond);
 

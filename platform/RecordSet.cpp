@@ -381,6 +381,41 @@ bool RecordSet::WriteBytesField(const QString& column, const QByteArray& value)
     return writeValue(column, value.isNull() ? QVariant(QByteArray("")) : QVariant(value));
 }
 
+bool RecordSet::WriteIntegerSequence(const QString& column, qint32 first)
+{
+    if (rowids_.isEmpty())
+        return true;
+    const int index = columnIndex(column);
+    if (index < 0) {
+        db_->noteFailure(QStringLiteral("数据表 %1 没有列 %2").arg(table_, column));
+        return false;
+    }
+    sqlite3_stmt* stmt = db_->statement(QStringLiteral("UPDATE ") + quoted(table_)
+                                        + QStringLiteral(" SET ") + quoted(column)
+                                        + QStringLiteral("=? WHERE rowid=?"));
+    if (!stmt)
+        return false;
+    bool ok = true;
+    qint64 value = first;
+    for (const qint64 rowid : std::as_const(rowids_)) {
+        sqlite3_bind_int64(stmt, 1, value++);
+        sqlite3_bind_int64(stmt, 2, rowid);
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            db_->noteFailure();
+            ok = false;
+        } else if (sqlite3_changes(db_->handle()) == 0) {
+            db_->noteFailure(QStringLiteral("要改的那一行已经不在数据表 %1 里了").arg(table_));
+            ok = false;
+        }
+        sqlite3_reset(stmt);
+        if (!ok)
+            break;
+    }
+    markChanged();
+    cache_[index].clear();
+    return ok;
+}
+
 bool RecordSet::AddRecord()
 {
     if (!db_ || table_.isEmpty())

@@ -53,6 +53,10 @@ public:
     bool WriteTextField(const QString& column, const QString& value);
     bool WriteIntegerField(const QString& column, qint32 value);
     bool WriteBytesField(const QString& column, const QByteArray& value);
+    // Writes first, first + 1, … into the column of the set's rows, in set order, as a walk
+    // writing each row would, but without the walk's cost per row; the position stays.
+    // Returns false, having noted the failure, when a row could not be written.
+    bool WriteIntegerSequence(const QString& column, qint32 first);
 
     // Appends a row with the column defaults (and a new key where the table numbers its
     // rows) and makes it current.

@@ -115,6 +115,36 @@ TEST_F(RecordSetTest, TwoCursorsDoNotDisturbEachOther)
     EXPECT_EQ(quiz.ReadTextField(s(u"问题")), QString()); // the row is gone
 }
 
+// A sequence written into a selection numbers its rows in set order, leaves the position
+// and is read back by this set and any other; a row gone meanwhile makes it fail.
+TEST_F(RecordSetTest, ASequenceNumbersTheSetInItsOrder)
+{
+    RecordSet rs(&db);
+    rs.OpenTableWhere(s(u"题库"), s(u"章节"), chapterTitles()[1]); // rows 2 and 4
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.ReadIntegerField(s(u"编号")), 2); // the value is now held by the set
+    rs.MoveToPosition(1);
+    EXPECT_TRUE(rs.WriteIntegerSequence(s(u"编号"), 10));
+    EXPECT_EQ(rs.CurrentPosition(), 1);
+    EXPECT_EQ(rs.ReadIntegerField(s(u"编号")), 11);
+    rs.MoveFirst();
+    EXPECT_EQ(rs.ReadIntegerField(s(u"编号")), 10);
+
+    RecordSet whole(&db);
+    whole.OpenTable(s(u"题库"));
+    QList<int> numbers;
+    for (int i = 0; i < whole.RecordCount(); ++i, whole.MoveNext())
+        numbers << whole.ReadIntegerField(s(u"编号"));
+    EXPECT_EQ(numbers, (QList<int>{1, 10, 3, 11, 5, 6}));
+
+    whole.MoveToPosition(3);
+    whole.DeleteRecord();
+    const quint64 failures = db.failureCount();
+    EXPECT_FALSE(rs.WriteIntegerSequence(s(u"编号"), 1));
+    EXPECT_GT(db.failureCount(), failures);
+    EXPECT_FALSE(rs.WriteIntegerSequence(s(u"没有这列"), 1));
+}
+
 TEST_F(RecordSetTest, NothingHappensWithoutACurrentRow)
 {
     RecordSet rs(&db);
