@@ -8,6 +8,7 @@
 #include "Windows.h"
 
 #include "bankedit/QuestionBankEditorWindow.h"
+#include "platform/BusyCursor.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RowIndex.h"
@@ -70,6 +71,7 @@ void RunMenuCommand(int group, int item)
 
 void SetUpMockExam()
 {
+    platform::BusyCursor busy;
     clearQuizState();
     if (!bankIsOpen())
         return;
@@ -102,6 +104,7 @@ void SetUpSingleItemPractice()
 
 void SetUpSequentialPractice()
 {
+    platform::BusyCursor busy;
     clearQuizState();
     if (!bankIsOpen())
         return;
@@ -110,6 +113,7 @@ void SetUpSequentialPractice()
     platform::RecordSet& rs = records();
     rs.OpenTable(QStringLiteral("题库"));
     fillQuestionListsFromRows(rs);
+    busy.end();
     ShowCountMessage(rs.RecordCount(), kCountMiddle, quiz().ChoiceQuestionList.size(),
                      quiz().TrueFalseQuestionList.size());
     window().startButton->setEnabled(true);
@@ -117,6 +121,7 @@ void SetUpSequentialPractice()
 
 void SetUpWrongQuestionPractice()
 {
+    platform::BusyCursor busy;
     clearQuizState();
     if (!bankIsOpen())
         return;
@@ -169,6 +174,7 @@ void SetUpWrongQuestionPractice()
     window().startButton->setEnabled(true);
     const int choice = quiz().ChoiceQuestionList.size();
     const int trueFalse = quiz().TrueFalseQuestionList.size();
+    busy.end();
     ShowCountMessage(choice + trueFalse, kWrongCountMiddle, choice, trueFalse);
 }
 

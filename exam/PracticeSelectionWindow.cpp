@@ -4,6 +4,8 @@
 #include "QuizAccess.h"
 #include "Windows.h"
 
+#include "platform/BusyCursor.h"
+
 #include "shell/BankValues.h"
 #include "shell/MainWindow.h"
 #include "shell/QuizState.h"
@@ -60,6 +62,7 @@ void PracticeSelectionWindow::ConfirmPracticeSelection()
     if (!byChapter->isChecked() && !byType->isChecked())
         return;
 
+    platform::BusyCursor busy;
     platform::RecordSet& records = main->recordSet;
     shell::QuizState& quiz = shell::quizState();
     const QString table = QStringLiteral("题库");
@@ -76,6 +79,7 @@ void PracticeSelectionWindow::ConfirmPracticeSelection()
     const int total = records.RecordCount();
     if (total != 0) {
         fillQuestionListsFromRows(records);
+        busy.end();
         ShowCountMessage(total, kCountMiddle, static_cast<int>(quiz.ChoiceQuestionList.size()),
                          static_cast<int>(quiz.TrueFalseQuestionList.size()));
     }

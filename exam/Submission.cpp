@@ -3,6 +3,7 @@
 #include "QuizAccess.h"
 #include "ResetQuizView.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RowIndex.h"
@@ -168,7 +169,10 @@ void FinishQuiz()
             quizLength(), q.AnsweredRight.size() + q.AnsweredWrong.size(), q.CorrectCount));
     }
 
-    if (!storeResults(mockExam)) {
+    platform::BusyCursor busy;
+    const bool stored = storeResults(mockExam);
+    busy.end();
+    if (!stored) {
         const platform::Database* db = records().database();
         platform::ShowMessageBox(
             QStringLiteral("这次的成绩和错题没有保存下来：%1\r\n题库文件中的记录保持原样。")

@@ -5,8 +5,8 @@
 namespace platform {
 
 // Shows the busy cursor over every window of the program while it lives, so a long piece of
-// work never looks like a frozen window. Nested ones nest. End it before a message box is
-// shown, so the box gets the normal cursor.
+// work never looks like a frozen window. Nested ones nest. A message box shown meanwhile has
+// the normal cursor; work that ends in a message ends the busy cursor first.
 class BusyCursor
 {
 public:

@@ -18,7 +18,14 @@ public:
                         buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                         QApplication::activeWindow());
+        // A box shown in the middle of long work (under a BusyCursor) still gets the
+        // normal cursor while it waits for its answer.
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
         const int pressed = box.exec();
+        if (busy)
+            QApplication::restoreOverrideCursor();
         if (buttons == BoxButtons::Ok)
             return BoxAnswer::Ok;
         return pressed == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;

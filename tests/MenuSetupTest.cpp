@@ -4,6 +4,8 @@
 
 #include "shell/Settings.h"
 
+#include <QApplication>
+
 using exam::RunMenuCommand;
 
 namespace {
@@ -57,6 +59,7 @@ TEST_F(MenuSetup, EachSetUpLeavesItsState)
         EXPECT_TRUE(quiz().AnsweredWrong.isEmpty());
         EXPECT_EQ(window->startButton->isEnabled(), c.startEnabled);
         EXPECT_EQ(boxTexts(), c.boxes);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the busy cursor is gone again
     }
 }
 
@@ -110,6 +113,7 @@ TEST_F(MenuSetup, AnEmptyBookStartsNothing)
     EXPECT_FALSE(window->startButton->isEnabled());
     EXPECT_EQ(quiz().PracticeMode, 1);
     EXPECT_EQ(quiz().WrongPracticeMode, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MenuSetup, ContactTextAndUnknownItemsChangeNothing)
