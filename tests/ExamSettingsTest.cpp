@@ -199,10 +199,11 @@ TEST_F(ExamSettings, ASettingsFileThatCannotBeRewrittenIsToldAndKept)
         SCOPED_TRACE(c.name);
         QFile::remove(settingsPath());
         QDir(settingsPath()).removeRecursively();
-        if (c.bytes.isEmpty())
+        if (c.bytes.isEmpty()) {
             ASSERT_TRUE(QDir().mkdir(settingsPath()));
-        else
+        } else {
             ASSERT_TRUE(platform::WriteFileBytes(settingsPath(), c.bytes));
+        }
         start();
         boxes().shown.clear();
         exam::ExamSettingsWindow settings;
@@ -212,10 +213,11 @@ TEST_F(ExamSettings, ASettingsFileThatCannotBeRewrittenIsToldAndKept)
 
         ASSERT_EQ(boxes().shown.size(), 1);
         EXPECT_TRUE(boxes().shown[0].text.contains(settingsPath()));
-        if (c.bytes.isEmpty())
+        if (c.bytes.isEmpty()) {
             EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
-        else
+        } else {
             EXPECT_EQ(platform::ReadFileBytes(settingsPath()), c.bytes);
+        }
         // The name still counts for this run.
         EXPECT_EQ(quiz().StudentName, s(u"张三"));
         window.reset();

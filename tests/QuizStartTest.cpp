@@ -111,8 +111,9 @@ TEST_F(QuizStart, PressingStartAgainBeginsAfresh)
         quiz().AnsweredWrong = {s(u"2"), s(u"3")};
         clockAfter(100);
         exam::StartQuiz();
-        if (c.item == 0)
+        if (c.item == 0) {
             EXPECT_EQ(clockText(), s(u"44:59"));
+        }
         EXPECT_EQ(quiz().CorrectCount, 0);
         EXPECT_EQ(quiz().CurrentQuestionIndex, 1);
         EXPECT_EQ(quiz().AnsweredRight, QStringList{});

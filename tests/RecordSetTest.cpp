@@ -319,8 +319,9 @@ TEST_F(RecordSetTest, OpeningTheFileLeavesNoOtherFiles)
         rs.OpenTable(s(u"题库"));
         EXPECT_EQ(rs.RecordCount(), 6);
         EXPECT_EQ(besideBank(), 1);
-        if (!leftInWal)
+        if (!leftInWal) {
             EXPECT_EQ(platform::ReadFileBytes(bank), before);
+        }
         rs.OpenTable(s(u"成绩"));
         EXPECT_TRUE(rs.AddRecord());
         EXPECT_EQ(besideBank(), 1);
