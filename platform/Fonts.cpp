@@ -4,26 +4,51 @@
 #include <QStringList>
 
 namespace platform {
+namespace {
+
+// The families the two faces are drawn with: the Windows names where the system has them,
+// else the families they were mapped to. Naming the family found means no font lookup has to
+// resolve a name the system does not know.
+QString& songFamily()
+{
+    static QString family = QStringLiteral("宋体");
+    return family;
+}
+
+QString& kaiFamily()
+{
+    static QString family = QStringLiteral("楷体_GB2312");
+    return family;
+}
+
+void substitute(const QStringList& families, QString& face, const QString& replacement)
+{
+    if (families.contains(face))
+        return;
+    QFont::insertSubstitution(face, replacement);
+    if (families.contains(replacement))
+        face = replacement;
+}
+
+} // namespace
 
 void installFontSubstitutions()
 {
     const QStringList families = QFontDatabase::families();
-    if (!families.contains(QStringLiteral("宋体")))
-        QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-    if (!families.contains(QStringLiteral("楷体_GB2312")))
-        QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"));
+    substitute(families, songFamily(), QStringLiteral("AR PL UMing CN"));
+    substitute(families, kaiFamily(), QStringLiteral("AR PL UKai CN"));
 }
 
 QFont songFont(int pixelSize)
 {
-    QFont font(QStringLiteral("宋体"));
+    QFont font(songFamily());
     font.setPixelSize(pixelSize);
     return font;
 }
 
 QFont kaiFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("楷体_GB2312"));
+    QFont font(kaiFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -15,6 +15,10 @@ TextLabel::TextLabel(QWidget* parent) : QLabel(parent)
 
 void TextLabel::paintEvent(QPaintEvent* /*event*/)
 {
+    // An empty label draws nothing and so needs no font: the main window starts with its
+    // question labels empty, and its first frame should not wait for a face it does not show.
+    if (text().isEmpty())
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     const QFontMetricsF metrics(font());
