@@ -1,11 +1,12 @@
 // The yardstick of start-up: a plain Qt program that shows a window of the same size with
-// the same widgets and captions as the main window, read from the description that
-// StartupBench.cpp writes, with Qt's default font and nothing else: no settings, no
-// database, no pictures. It ends after the first painted frame (see FirstFrame.h).
+// the same widgets, captions and faces as the main window, read from the description that
+// StartupBench.cpp writes, and nothing else: no settings, no database, no pictures, no
+// translations. It ends after the first painted frame (see FirstFrame.h).
 #include "FirstFrame.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,8 @@
 namespace {
 
 // One line per widget, parents first: kind, parent's line (-1 for the window), x, y, width,
-// height, shown (0 or 1) and caption, separated by tabs.
+// height, shown (0 or 1), caption, font family, pixel size and bold (0 or 1), separated by
+// tabs.
 QWidget* makeWidget(const QString& kind, const QString& caption, QWidget* parent)
 {
     if (kind == QLatin1String("button"))
@@ -59,11 +61,16 @@ int main(int argc, char** argv)
     QVector<QWidget*> made;
     for (const QString& line : lines) {
         const QStringList f = line.split(u'\t');
-        if (f.size() < 8)
+        if (f.size() < 11)
             return 2;
         const int parent = f[1].toInt();
         QWidget* widget = makeWidget(f[0], f[7], parent >= 0 ? made.value(parent) : window.get());
         widget->setGeometry(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
+        QFont font(f[8]);
+        if (f[9].toInt() > 0)
+            font.setPixelSize(f[9].toInt());
+        font.setBold(f[10] == QLatin1String("1"));
+        widget->setFont(font);
         widget->setVisible(f[6] == QLatin1String("1"));
         made << widget;
     }

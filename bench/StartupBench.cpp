@@ -40,8 +40,9 @@ QString widgetKind(const QWidget* widget)
 }
 
 // Describes the main window's widgets for the bare-window probe (BareWindowProbe.cpp): one
-// line per widget, parents first, with its kind, parent, geometry, whether it is shown and
-// its caption.
+// line per widget, parents first, with its kind, parent, geometry, whether it is shown, its
+// caption and the face it is drawn in (family, pixel size, bold), so the bare window shows
+// the same captions in the same faces.
 bool describeMainWindow(const QString& path)
 {
     TestFolder folder;
@@ -69,7 +70,9 @@ bool describeMainWindow(const QString& path)
                                      QString::number(g.x()), QString::number(g.y()),
                                      QString::number(g.width()), QString::number(g.height()),
                                      widget->isHidden() ? QStringLiteral("0") : QStringLiteral("1"),
-                                     caption}
+                                     caption, widget->font().family(),
+                                     QString::number(widget->font().pixelSize()),
+                                     widget->font().bold() ? QStringLiteral("1") : QStringLiteral("0")}
                              .join(u'\t');
                 order << widget;
             }

@@ -1,7 +1,7 @@
 // Speed goals, measured with Google Benchmark (not asserted in tests):
 //   walking the 900-question bank reading seven fields        < 2 ms
 //   start-up to the first painted frame (the `ratio` counter) ≤ 1.15 × a bare window with the
-//                                                               same widgets and captions;
+//                                                               same widgets, captions and faces;
 //                                                               a first start ≤ 1.25 ×
 //   composing a paper / each set-up, 900 questions            < 16 ms
 //   the same over 100,000 questions                           < 250 ms

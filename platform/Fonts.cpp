@@ -6,8 +6,8 @@
 namespace platform {
 namespace {
 
-// The families the two faces are drawn with: the Windows names where the system has them,
-// else the families they were mapped to. Naming the family found means no font lookup has to
+// The families the two faces are drawn with: the Chinese face names where the system has
+// them, else the families they were mapped to. Naming the family found means no font lookup has to
 // resolve a name the system does not know.
 QString& songFamily()
 {

@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace shell {
 
@@ -29,8 +29,8 @@ QList<platform::RequiredTable> questionBankTables()
 
 QByteArray InitialQuestionBank()
 {
-    QFile file(QStringLiteral(":/bank/initial_bank.sqlite"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The resource is stored unpacked, so this is the program's own copy, not a new one.
+    return QResource(QStringLiteral(":/bank/initial_bank.sqlite")).uncompressedData();
 }
 
 bool writeInitialQuestionBank(const QString& path, QString* why)
