@@ -326,6 +326,19 @@ bool RecordSet::isNull(const QString& column)
     return !value || !value->isValid();
 }
 
+bool RecordSet::stepUpdate(sqlite3_stmt* stmt)
+{
+    bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    if (!ok) {
+        db_->noteFailure();
+    } else if (sqlite3_changes(db_->handle()) == 0) {
+        ok = false; // another program deleted the row meanwhile
+        db_->noteFailure(QStringLiteral("要改的那一行已经不在数据表 %1 里了").arg(table_));
+    }
+    sqlite3_reset(stmt);
+    return ok;
+}
+
 bool RecordSet::writeValue(const QString& column, const QVariant& value)
 {
     if (!hasCurrentRecord())
@@ -346,14 +359,7 @@ bool RecordSet::writeValue(const QString& column, const QVariant& value)
         return false;
     }
     sqlite3_bind_int64(stmt, 2, rowids_[position_]);
-    bool ok = sqlite3_step(stmt) == SQLITE_DONE;
-    if (!ok)
-        db_->noteFailure();
-    else if (sqlite3_changes(db_->handle()) == 0) {
-        ok = false; // another program deleted the row meanwhile
-        db_->noteFailure(QStringLiteral("要改的那一行已经不在数据表 %1 里了").arg(table_));
-    }
-    sqlite3_reset(stmt);
+    const bool ok = stepUpdate(stmt);
     const bool cacheWasCurrent = markChanged();
     if (ok && cacheWasCurrent && !columns_[index].isBlob) {
         QVector<QVariant>& block = cachedBlock(index, position_ / kBlockRows);
@@ -400,14 +406,7 @@ bool RecordSet::WriteIntegerSequence(const QString& column, qint32 first)
     for (const qint64 rowid : std::as_const(rowids_)) {
         sqlite3_bind_int64(stmt, 1, value++);
         sqlite3_bind_int64(stmt, 2, rowid);
-        if (sqlite3_step(stmt) != SQLITE_DONE) {
-            db_->noteFailure();
-            ok = false;
-        } else if (sqlite3_changes(db_->handle()) == 0) {
-            db_->noteFailure(QStringLiteral("要改的那一行已经不在数据表 %1 里了").arg(table_));
-            ok = false;
-        }
-        sqlite3_reset(stmt);
+        ok = stepUpdate(stmt);
         if (!ok)
             break;
     }

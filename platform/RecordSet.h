@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+struct sqlite3_stmt;
+
 namespace platform {
 
 class Database;
@@ -86,6 +88,9 @@ private:
     void dropCache();
     void refreshIfChangedElsewhere();
     bool writeValue(const QString& column, const QVariant& value);
+    // Runs a prepared UPDATE of one row and resets it; an UPDATE that changed no row (another
+    // program deleted it) fails like one SQLite refused.
+    bool stepUpdate(sqlite3_stmt* stmt);
     // Tells the connection that this cursor changed its table; returns whether the cached
     // values were current before, so the caller may update them in place.
     bool markChanged();
