@@ -326,6 +326,16 @@ bool RecordSet::isNull(const QString& column)
     return !value || !value->isValid();
 }
 
+sqlite3_stmt* RecordSet::updateStatement(const QString& column, int index)
+{
+    if (index < 0) {
+        db_->noteFailure(QStringLiteral("数据表 %1 没有列 %2").arg(table_, column));
+        return nullptr;
+    }
+    return db_->statement(QStringLiteral("UPDATE ") + quoted(table_) + QStringLiteral(" SET ")
+                          + quoted(column) + QStringLiteral("=? WHERE rowid=?"));
+}
+
 bool RecordSet::stepUpdate(sqlite3_stmt* stmt)
 {
     bool ok = sqlite3_step(stmt) == SQLITE_DONE;
@@ -345,13 +355,7 @@ bool RecordSet::writeValue(const QString& column, const QVariant& value)
         return false;
     // From here on a write that stores nothing is a failure of the enclosing transaction.
     const int index = columnIndex(column);
-    if (index < 0) {
-        db_->noteFailure(QStringLiteral("数据表 %1 没有列 %2").arg(table_, column));
-        return false;
-    }
-    sqlite3_stmt* stmt = db_->statement(QStringLiteral("UPDATE ") + quoted(table_)
-                                        + QStringLiteral(" SET ") + quoted(column)
-                                        + QStringLiteral("=? WHERE rowid=?"));
+    sqlite3_stmt* stmt = updateStatement(column, index);
     if (!stmt)
         return false;
     if (!bind(stmt, 1, value)) {
@@ -392,13 +396,7 @@ bool RecordSet::WriteIntegerSequence(const QString& column, qint32 first)
     if (rowids_.isEmpty())
         return true;
     const int index = columnIndex(column);
-    if (index < 0) {
-        db_->noteFailure(QStringLiteral("数据表 %1 没有列 %2").arg(table_, column));
-        return false;
-    }
-    sqlite3_stmt* stmt = db_->statement(QStringLiteral("UPDATE ") + quoted(table_)
-                                        + QStringLiteral(" SET ") + quoted(column)
-                                        + QStringLiteral("=? WHERE rowid=?"));
+    sqlite3_stmt* stmt = updateStatement(column, index);
     if (!stmt)
         return false;
     bool ok = true;

@@ -88,6 +88,9 @@ private:
     void dropCache();
     void refreshIfChangedElsewhere();
     bool writeValue(const QString& column, const QVariant& value);
+    // The UPDATE of one row's column (value and rowid to bind); an unknown column (index -1)
+    // fails the enclosing transaction.
+    sqlite3_stmt* updateStatement(const QString& column, int index);
     // Runs a prepared UPDATE of one row and resets it; an UPDATE that changed no row (another
     // program deleted it) fails like one SQLite refused.
     bool stepUpdate(sqlite3_stmt* stmt);
