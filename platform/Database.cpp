@@ -95,8 +95,8 @@ bool Database::OpenDatabase(const QString& path, const QString& /*password*/,
     // A file last opened in write-ahead-log mode goes back to the rollback journal, which
     // needs no files beside it until something is written. Where it cannot be written the
     // file stays as it is.
-    if (const auto mode = names(db_, "PRAGMA journal_mode"); mode && mode->value(0) == QStringLiteral("wal")
-                                                             && !sqlite3_db_readonly(db_, "main"))
+    const auto mode = names(db_, "PRAGMA journal_mode");
+    if (mode && mode->value(0) == QStringLiteral("wal") && !sqlite3_db_readonly(db_, "main"))
         execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
     execute(QStringLiteral("PRAGMA synchronous=FULL"));
     lastError_.clear();
