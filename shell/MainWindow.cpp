@@ -17,6 +17,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <future>
+
 namespace shell {
 namespace {
 
@@ -211,6 +213,17 @@ void MainWindow::InitMainWindow()
 {
     QuizState& quiz = quizState();
 
+    // 3. (begun first) A missing bank file is written while the buttons are laid out and the
+    //    settings written, so the wait for the disk overlaps that work. Only a path where
+    //    nothing at all stands gets it: a link, a folder or a device there is left alone.
+    const QString bankPath = questionBankFilePath();
+    std::future<QString> bankWritten; // why the write failed; empty when it went through
+    if (!platform::PathTaken(bankPath))
+        bankWritten = std::async(std::launch::async, [bankPath] {
+            QString why;
+            return writeInitialQuestionBank(bankPath, &why) ? QString() : why;
+        });
+
     // 1. The question-number buttons: the designed one is number 1, 99 copies follow it
     //    in four rows of 25.
     quiz.QuestionButtons[0] = numberButtonTemplate;
@@ -233,15 +246,13 @@ void MainWindow::InitMainWindow()
         quiz.QuestionButtons[static_cast<size_t>(i)] = copy;
     }
 
-    // 2. and 3. The settings file and the database file, each written where nothing is at
-    //    its path: a link, a folder or a device there is left alone.
+    // 2. The settings file, likewise written only where nothing stands at its path.
     QStringList problems;
     QString why;
     if (!platform::PathTaken(settingsFilePath()) && !WriteDefaultSettings(&why))
         problems << QStringLiteral("设置文件“%1”无法创建（%2），这次运行使用默认设置。")
                         .arg(settingsFilePath(), why);
-    const QString bankPath = questionBankFilePath();
-    if (!platform::PathTaken(bankPath) && !writeInitialQuestionBank(bankPath, &why)) {
+    if (bankWritten.valid() && !(why = bankWritten.get()).isEmpty()) {
         databaseProblem_ = QStringLiteral("无法写入：") + why;
         problems << QStringLiteral("题库文件“%1”不存在，也无法写入（%2）。\r\n"
                                    "在它能写入之前，考试和练习里没有题目。")
