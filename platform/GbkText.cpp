@@ -9,8 +9,9 @@
 namespace platform::gbk {
 namespace {
 
-// A conversion descriptor opened once per direction (opening one looks up the character
-// set modules, which costs more than most conversions). The GUI thread is the only user.
+// A conversion descriptor opened once per direction and thread (opening one looks up the
+// character set modules, which costs more than most conversions; one descriptor must not be
+// used by two threads at once).
 class Converter
 {
 public:
@@ -31,13 +32,13 @@ private:
 
 Converter& toGbk()
 {
-    static Converter converter("GBK", "UTF-8");
+    static thread_local Converter converter("GBK", "UTF-8");
     return converter;
 }
 
 Converter& fromGbk()
 {
-    static Converter converter("UTF-8", "GBK");
+    static thread_local Converter converter("UTF-8", "GBK");
     return converter;
 }
 

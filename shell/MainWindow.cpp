@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "FirstStartFiles.h"
 #include "QuestionBankFile.h"
 #include "QuizState.h"
 #include "Settings.h"
@@ -16,8 +17,6 @@
 #include <QResource>
 #include <QIcon>
 #include <QPixmap>
-
-#include <future>
 
 namespace shell {
 namespace {
@@ -109,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // 818 × 562 outside, with the usual title bar and borders.
     setFixedSize(812, 528);
     move(50, 50);
+    // A first start's files are written while the window is built, so the wait for the disk
+    // overlaps that work; InitMainWindow takes the outcome.
+    missingFilesWritten_ =
+        std::async(std::launch::async, writeMissingFiles, settingsFilePath(), questionBankFilePath());
     buildControls();
     buildMenu();
     InitMainWindow();
@@ -213,17 +216,6 @@ void MainWindow::InitMainWindow()
 {
     QuizState& quiz = quizState();
 
-    // 3. (begun first) A missing bank file is written while the buttons are laid out and the
-    //    settings written, so the wait for the disk overlaps that work. Only a path where
-    //    nothing at all stands gets it: a link, a folder or a device there is left alone.
-    const QString bankPath = questionBankFilePath();
-    std::future<QString> bankWritten; // why the write failed; empty when it went through
-    if (!platform::PathTaken(bankPath))
-        bankWritten = std::async(std::launch::async, [bankPath] {
-            QString why;
-            return writeInitialQuestionBank(bankPath, &why) ? QString() : why;
-        });
-
     // 1. The question-number buttons: the designed one is number 1, 99 copies follow it
     //    in four rows of 25.
     quiz.QuestionButtons[0] = numberButtonTemplate;
@@ -246,17 +238,19 @@ void MainWindow::InitMainWindow()
         quiz.QuestionButtons[static_cast<size_t>(i)] = copy;
     }
 
-    // 2. The settings file, likewise written only where nothing stands at its path.
+    // 2. and 3. The settings file and the database file, written while the window was built
+    //    where they were missing.
+    const FirstStartProblems written = missingFilesWritten_.get();
+    const QString bankPath = questionBankFilePath();
     QStringList problems;
-    QString why;
-    if (!platform::PathTaken(settingsFilePath()) && !WriteDefaultSettings(&why))
+    if (!written.settings.isEmpty())
         problems << QStringLiteral("设置文件“%1”无法创建（%2），这次运行使用默认设置。")
-                        .arg(settingsFilePath(), why);
-    if (bankWritten.valid() && !(why = bankWritten.get()).isEmpty()) {
-        databaseProblem_ = QStringLiteral("无法写入：") + why;
+                        .arg(settingsFilePath(), written.settings);
+    if (!written.bank.isEmpty()) {
+        databaseProblem_ = QStringLiteral("无法写入：") + written.bank;
         problems << QStringLiteral("题库文件“%1”不存在，也无法写入（%2）。\r\n"
                                    "在它能写入之前，考试和练习里没有题目。")
-                        .arg(bankPath, why);
+                        .arg(bankPath, written.bank);
     }
 
     // 4. The connection and the shared record set; no table is opened yet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstStartFiles.h"
 #include "platform/Database.h"
 #include "platform/RecordSet.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 
 namespace platform {
 class PictureBox;
@@ -67,6 +69,7 @@ private:
     void InitMainWindow();
 
     QString databaseProblem_;
+    std::future<FirstStartProblems> missingFilesWritten_;
 };
 
 // The one main window while it exists (the routines of the quiz reach it here).
