@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "FirstStartFiles.h"
 #include "QuestionBankFile.h"
 #include "QuizState.h"
 #include "Settings.h"
@@ -108,10 +107,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // 818 × 562 outside, with the usual title bar and borders.
     setFixedSize(812, 528);
     move(50, 50);
-    // A first start's files are written while the window is built, so the wait for the disk
-    // overlaps that work; InitMainWindow takes the outcome.
-    missingFilesWritten_ =
-        std::async(std::launch::async, writeMissingFiles, settingsFilePath(), questionBankFilePath());
+    // The files are written where missing, the bank opened and the settings read while the
+    // window is built, so waiting for the disk overlaps that work; InitMainWindow takes the
+    // outcome.
+    startupFiles_ = std::async(std::launch::async, prepareStartupFiles,
+                               std::ref(databaseConnection), settingsFilePath(),
+                               questionBankFilePath());
     buildControls();
     buildMenu();
     InitMainWindow();
@@ -238,25 +239,22 @@ void MainWindow::InitMainWindow()
         quiz.QuestionButtons[static_cast<size_t>(i)] = copy;
     }
 
-    // 2. and 3. The settings file and the database file, written while the window was built
-    //    where they were missing.
-    const FirstStartProblems written = missingFilesWritten_.get();
+    // 2. to 4. The settings file and the database file, each written where it was missing,
+    //    and the connection, opened while the window was built; no table is opened yet.
+    const StartupFiles files = startupFiles_.get();
     const QString bankPath = questionBankFilePath();
     QStringList problems;
-    if (!written.settings.isEmpty())
+    if (!files.settingsNotWritten.isEmpty())
         problems << QStringLiteral("设置文件“%1”无法创建（%2），这次运行使用默认设置。")
-                        .arg(settingsFilePath(), written.settings);
-    if (!written.bank.isEmpty()) {
-        databaseProblem_ = QStringLiteral("无法写入：") + written.bank;
+                        .arg(settingsFilePath(), files.settingsNotWritten);
+    if (!files.bankNotWritten.isEmpty()) {
+        databaseProblem_ = QStringLiteral("无法写入：") + files.bankNotWritten;
         problems << QStringLiteral("题库文件“%1”不存在，也无法写入（%2）。\r\n"
                                    "在它能写入之前，考试和练习里没有题目。")
-                        .arg(bankPath, written.bank);
+                        .arg(bankPath, files.bankNotWritten);
     }
-
-    // 4. The connection and the shared record set; no table is opened yet.
-    if (databaseProblem_.isEmpty()
-        && !databaseConnection.OpenDatabase(bankPath, QString(), questionBankTables())) {
-        databaseProblem_ = databaseConnection.lastError();
+    if (!files.bankNotOpened.isEmpty()) {
+        databaseProblem_ = files.bankNotOpened;
         problems << QStringLiteral("题库文件“%1”无法打开：%2。\r\n"
                                    "这个文件不会被改动；在它能打开之前，考试和练习里没有题目。")
                         .arg(bankPath, databaseProblem_);
@@ -266,13 +264,12 @@ void MainWindow::InitMainWindow()
         platform::ShowMessageBox(problems.join(QStringLiteral("\r\n\r\n")),
                                  platform::BoxButtons::Ok, platform::BoxIcon::Information);
 
-    // 5. The running-score labels follow 显示即时得分, read here only.
-    const bool showScore = settingIsOn(kKeyShowRunningScore);
-    scoreCaption->setVisible(showScore);
-    scoreLabel->setVisible(showScore);
+    // 5. The running-score labels follow 显示即时得分, read at start-up only.
+    scoreCaption->setVisible(files.showRunningScore);
+    scoreLabel->setVisible(files.showRunningScore);
 
     // 6. The student name.
-    quiz.StudentName = readSetting(kKeyLastStudent);
+    quiz.StudentName = files.studentName;
 }
 
 } // namespace shell

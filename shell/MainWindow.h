@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FirstStartFiles.h"
+#include "StartupFiles.h"
 #include "platform/Database.h"
 #include "platform/RecordSet.h"
 
@@ -69,7 +69,7 @@ private:
     void InitMainWindow();
 
     QString databaseProblem_;
-    std::future<FirstStartProblems> missingFilesWritten_;
+    std::future<StartupFiles> startupFiles_;
 };
 
 // The one main window while it exists (the routines of the quiz reach it here).
