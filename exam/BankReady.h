@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QVector>
-
 // Checks a quiz set-up makes before it fills the lists, so a quiz never shows questions
 // other than those it drew. Each says what is wrong in a message box.
 namespace exam {
@@ -9,9 +7,11 @@ namespace exam {
 // Whether the question-bank file is open; otherwise tells the learner why it is not.
 bool bankIsOpen();
 
-// Whether each 编号 stands at its own place in 题库 (the row at position 编号 − 1 holds
-// it), as a quiz that moves by 编号 needs. Otherwise asks for renumbering in the editor.
-// Leaves the record set on the whole of 题库.
-bool numbersMatchPlaces(const QVector<qint32>& numbers);
+// Whether each question of the quiz's two lists stands at its own place in 题库 (the row at
+// position 编号 − 1 holds that 编号), as a quiz that moves by 编号 needs. An entry plus
+// numberOffset is its 编号: 1 for a paper's record positions, 0 for lists of 编号. Otherwise
+// asks for renumbering in the editor and empties both lists. Leaves the record set on the
+// whole of 题库.
+bool listedQuestionsStandInPlace(int numberOffset);
 
 } // namespace exam

@@ -79,17 +79,9 @@ void SetUpMockExam()
     quiz().WrongPracticeMode = 0;
     if (!ComposeMockExam())
         return;
-    // The paper holds record positions; each question must stand where its 编号 says.
-    QVector<qint32> numbers;
-    for (const QVector<qint32>* list : {&quiz().ChoiceQuestionList, &quiz().TrueFalseQuestionList})
-        for (const qint32 position : *list)
-            numbers << position + 1;
-    if (!numbersMatchPlaces(numbers)) {
-        quiz().ChoiceQuestionList = {};
-        quiz().TrueFalseQuestionList = {};
-        return;
-    }
-    window().startButton->setEnabled(true);
+    // The paper holds record positions, 编号 − 1.
+    if (listedQuestionsStandInPlace(1))
+        window().startButton->setEnabled(true);
 }
 
 void SetUpSingleItemPractice()
@@ -165,12 +157,9 @@ void SetUpWrongQuestionPractice()
             quiz().TrueFalseQuestionList.append(platform::TextToInteger(entry));
     }
 
-    // The quiz moves to a question by its 编号; each must stand at its own place.
-    if (!numbersMatchPlaces(quiz().ChoiceQuestionList + quiz().TrueFalseQuestionList)) {
-        quiz().ChoiceQuestionList = {};
-        quiz().TrueFalseQuestionList = {};
+    // The lists hold 编号.
+    if (!listedQuestionsStandInPlace(0))
         return;
-    }
     window().startButton->setEnabled(true);
     const int choice = quiz().ChoiceQuestionList.size();
     const int trueFalse = quiz().TrueFalseQuestionList.size();
