@@ -136,18 +136,14 @@ void ScoreStatsWindow::ClearScoreRecords()
 void OpenWrongQuestionStatsWindow()
 {
     static QPointer<WrongQuestionStatsWindow> open;
-    const bool wasOpen = open;
-    shell::showWindowBeside(open);
-    if (wasOpen)
+    if (shell::showWindowBeside(open))
         open->LoadWrongQuestionRecords();
 }
 
 void OpenScoreStatsWindow()
 {
     static QPointer<ScoreStatsWindow> open;
-    const bool wasOpen = open;
-    shell::showWindowBeside(open);
-    if (wasOpen)
+    if (shell::showWindowBeside(open))
         open->LoadScoreRecords();
 }
 

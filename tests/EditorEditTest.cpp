@@ -354,12 +354,7 @@ TEST_F(EditorEdit, ThePictureChooserTakesOnlyAPictureOfSaneSize)
     const QByteArray kept = jpeg(Qt::yellow);
     pickPicture(kept);
 
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::cyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = jpeg(Qt::cyan, "PNG");
 
     QFile tooLarge(folder.path(s(u"太大.jpg")));
     ASSERT_TRUE(tooLarge.open(QIODevice::WriteOnly));

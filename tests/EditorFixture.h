@@ -59,15 +59,15 @@ class EditorFixture : public QuizFixture
             rows[i].question = QStringLiteral("题%1").arg(i + 1);
         return rows;
     }
-    // A small picture of one colour as JPEG file bytes.
-    static QByteArray jpeg(Qt::GlobalColor colour)
+    // A small picture of one colour as file bytes of the format (JPEG unless said).
+    static QByteArray jpeg(Qt::GlobalColor colour, const char* format = "JPG")
     {
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(colour);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
+        image.save(&buffer, format);
         return bytes;
     }
 
