@@ -116,10 +116,19 @@ bool Database::createFile(const QString& path)
     return true;
 }
 
+bool Database::refusing() const
+{
+    return refusingTransactions_ > 0 || (inTransaction_ && failures_ != failuresAtTransactionStart_);
+}
+
 bool Database::execute(const QString& sql)
 {
     if (!db_)
         return false;
+    if (refusing()) {
+        ++failures_; // lastError_ still names the failure that stopped the transaction
+        return false;
+    }
     char* message = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         lastError_ = QString::fromUtf8(message ? message : "");
@@ -130,12 +139,24 @@ bool Database::execute(const QString& sql)
     return true;
 }
 
+bool Database::run(const char* sql)
+{
+    if (!db_)
+        return false;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (!refusing())
+        lastError_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    ++failures_;
+    return false;
+}
+
 sqlite3_stmt* Database::statement(const QString& sql)
 {
     if (!db_)
         return nullptr;
-    if (refusingTransactions_ > 0) {
-        ++failures_; // lastError_ still says why the transaction could not begin
+    if (refusing()) {
+        ++failures_; // lastError_ still names the failure that stopped the transaction
         return nullptr;
     }
     if (sqlite3_stmt* cached = statements_.value(sql)) {
@@ -156,15 +177,16 @@ sqlite3_stmt* Database::statement(const QString& sql)
 
 void Database::noteFailure()
 {
-    ++failures_;
-    if (db_)
+    if (db_ && !refusing())
         lastError_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    ++failures_;
 }
 
 void Database::noteFailure(const QString& reason)
 {
+    if (!refusing())
+        lastError_ = reason;
     ++failures_;
-    lastError_ = reason;
 }
 
 void Database::allTablesChanged()
@@ -173,22 +195,36 @@ void Database::allTablesChanged()
         ++it.value();
 }
 
-Database::Transaction::Transaction(Database& db) : db_(db), failuresAtStart_(db.failures_)
+Database::Transaction::Transaction(Database& db) : db_(db)
 {
-    active_ = db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    refusing_ = !active_ && db_.isOpen();
-    if (refusing_)
+    if (!db_.isOpen())
+        return;
+    active_ = db_.run("BEGIN IMMEDIATE");
+    refusing_ = !active_;
+    if (refusing_) {
         ++db_.refusingTransactions_;
+        return;
+    }
+    db_.inTransaction_ = true;
+    db_.failuresAtTransactionStart_ = db_.failures_;
 }
 
 Database::Transaction::~Transaction()
 {
     if (refusing_)
         --db_.refusingTransactions_;
-    if (active_) {
-        db_.execute(QStringLiteral("ROLLBACK"));
-        db_.allTablesChanged();
-    }
+    if (active_)
+        rollBack();
+}
+
+void Database::Transaction::rollBack()
+{
+    // After a full disk or an I/O error SQLite may have rolled the transaction back itself;
+    // a ROLLBACK then would only fail and hide the real cause.
+    if (!sqlite3_get_autocommit(db_.db_))
+        db_.run("ROLLBACK");
+    db_.inTransaction_ = false;
+    db_.allTablesChanged();
 }
 
 bool Database::Transaction::commit()
@@ -196,10 +232,16 @@ bool Database::Transaction::commit()
     if (!active_)
         return false;
     active_ = false;
-    if (db_.failures_ == failuresAtStart_ && db_.execute(QStringLiteral("COMMIT")))
+    // A transaction SQLite ended by itself has nothing left to commit.
+    const bool whole = db_.failures_ == db_.failuresAtTransactionStart_
+                       && !sqlite3_get_autocommit(db_.db_);
+    if (!whole && db_.failures_ == db_.failuresAtTransactionStart_)
+        db_.noteFailure(QStringLiteral("事务已被数据库中止"));
+    if (whole && db_.run("COMMIT")) {
+        db_.inTransaction_ = false;
         return true;
-    db_.execute(QStringLiteral("ROLLBACK"));
-    db_.allTablesChanged();
+    }
+    rollBack();
     return false;
 }
 

@@ -26,7 +26,8 @@ struct RequiredTable
 // own RecordSet, so one window's cursor never moves another's.
 //
 // Writes are stored at once (autocommit) unless a Transaction is open. A failed statement
-// is remembered, so a Transaction can tell whether everything inside it went through.
+// is remembered, so a Transaction can tell whether everything inside it went through, and
+// lastError() names the first failure of a transaction, not what followed from it.
 class Database
 {
 public:
@@ -70,9 +71,11 @@ public:
 
     sqlite3* handle() const { return db_; }
 
-    // All writes between construction and commit() land together or not at all. When the
-    // transaction cannot begin (another program holds the file locked), every statement
-    // fails at once until it ends, so nothing half-done is stored outside it.
+    // All writes between construction and commit() land together or not at all. Once a
+    // statement inside it has failed, or when it could not begin (another program holds the
+    // file locked), every later statement fails at once until it ends: on a full disk SQLite
+    // may already have rolled the whole transaction back, and a statement run then would be
+    // stored on its own. Its end rolls back whatever is still open.
     class Transaction
     {
     public:
@@ -85,18 +88,28 @@ public:
         bool commit();
 
     private:
+        void rollBack();
+
         Database& db_;
-        quint64 failuresAtStart_ = 0;
         bool active_ = false;
         bool refusing_ = false;
     };
 
 private:
+    // Whether statements must fail unrun: a transaction could not begin, or one of its
+    // statements has already failed.
+    bool refusing() const;
+    // Runs SQL without the refusal check (the transaction's own BEGIN, COMMIT and ROLLBACK);
+    // on failure, sets lastError() unless it already names an earlier failure.
+    bool run(const char* sql);
+
     sqlite3* db_ = nullptr;
     QString lastError_;
     quint64 failures_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
     int refusingTransactions_ = 0; // transactions that could not begin and are still alive
+    bool inTransaction_ = false;
+    quint64 failuresAtTransactionStart_ = 0;
     QHash<QString, quint64> generations_;
 };
 
