@@ -15,6 +15,9 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <limits>
+
 namespace bankedit {
 namespace {
 
@@ -102,6 +105,21 @@ bool questionChosen(const QuestionBankEditorWindow& editor)
     return false;
 }
 
+// One more than the highest 编号 in 题库; 1 in an empty bank.
+qint32 nextQuestionNumber(platform::Database& db)
+{
+    platform::RecordSet wholeBank(&db);
+    wholeBank.OpenTable(QStringLiteral("题库"));
+    qint64 highest = 0;
+    for (int i = wholeBank.RecordCount(); i > 0; --i, wholeBank.MoveNext())
+        highest = std::max<qint64>(highest, wholeBank.ReadIntegerField(QStringLiteral("编号")));
+    if (highest >= std::numeric_limits<qint32>::max()) {
+        db.noteFailure(QStringLiteral("题库里的编号已到最大值，请先自动编号"));
+        return 0;
+    }
+    return static_cast<qint32>(highest + 1);
+}
+
 void presetAnswers(QuestionBankEditorWindow& editor)
 {
     const bool trueFalse =
@@ -123,25 +141,24 @@ void AddQuestion(QuestionBankEditorWindow& editor)
         return;
     const int before = editor.records.CurrentPosition();
     const bool chosenBefore = editor.currentQuestionChosen;
+    bool added = false;
     {
         // The new row and its values land together, or not at all.
         platform::Database::Transaction transaction(*db);
-        const bool added = editor.records.AddRecord();
-        if (added) {
+        if (editor.records.AddRecord()) {
             writeForm(editor, true);
-            // The new row is the last of 题库 in table order, whatever the open set: its
-            // number is the table's row count, which keeps the numbering whole.
-            platform::RecordSet wholeBank(db);
-            wholeBank.OpenTable(QStringLiteral("题库"));
-            editor.records.WriteIntegerField(QStringLiteral("编号"), wholeBank.RecordCount());
+            // The number after the highest in the bank: a question deleted meanwhile leaves
+            // its number unused, so no two questions share one. In a whole numbering this is
+            // the new row's position + 1, as it is the last of 题库 in table order.
+            editor.records.WriteIntegerField(QStringLiteral("编号"), nextQuestionNumber(*db));
         }
-        if (!added || !transaction.commit()) {
-            editor.reopenAt(before);
-            editor.currentQuestionChosen = chosenBefore;
-            report(QStringLiteral("这道题没有添加：%1。\r\n表单中的内容都还在。")
-                       .arg(db->lastError()));
-            return;
-        }
+        added = transaction.commit();
+    }
+    if (!added) {
+        editor.reopenAt(before);
+        editor.currentQuestionChosen = chosenBefore;
+        report(QStringLiteral("这道题没有添加：%1。\r\n表单中的内容都还在。").arg(db->lastError()));
+        return;
     }
     editor.currentQuestionChosen = true;
     editor.stepOrdinal(1);

@@ -32,10 +32,10 @@ TEST_F(EditorChecks, RenumberingNumbersTheBankInTableOrder)
     click(editor->deleteButton); // 题2: a gap
     click(editor->nextButton);
     click(editor->addButton);
-    click(editor->addButton); // numbered by their places, the first as the last before it
+    click(editor->addButton); // numbered after the highest, the gap kept
     const QStringList shown = form();
     const QString shownOrdinal = ordinal();
-    EXPECT_EQ(bankNumbers(), (QStringList{s(u"1"), s(u"3"), s(u"4"), s(u"5"), s(u"5"), s(u"6")}));
+    EXPECT_EQ(bankNumbers(), (QStringList{s(u"1"), s(u"3"), s(u"4"), s(u"5"), s(u"6"), s(u"7")}));
     boxes().shown.clear();
 
     click(editor->renumberButton);

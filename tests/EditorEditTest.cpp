@@ -243,7 +243,7 @@ TEST_F(EditorEdit, DeleteAllEmptiesTheOpenSet)
     }
 }
 
-TEST_F(EditorEdit, AnAddedQuestionIsNumberedAsTheLastOfTheBank)
+TEST_F(EditorEdit, AnAddedQuestionIsNumberedAfterTheHighest)
 {
     {
         SCOPED_TRACE("whole bank, a question added twice");
@@ -252,6 +252,22 @@ TEST_F(EditorEdit, AnAddedQuestionIsNumberedAsTheLastOfTheBank)
         click(editor->addButton);
         EXPECT_EQ(bankNumbers(),
                   (QStringList{s(u"1"), s(u"2"), s(u"3"), s(u"4"), s(u"5"), s(u"6"), s(u"7")}));
+    }
+    {
+        SCOPED_TRACE("after a delete: the number after the highest, never one in use");
+        QVector<BankRow> rows = plainBank(7);
+        for (int i = 0; i < rows.size(); ++i)
+            rows[i].number = i + 1;
+        rows.remove(1); // numbered 1, 3, 4, 5, 6, 7
+        openEditor(rows);
+        click(editor->addButton);
+        EXPECT_EQ(bankNumbers().last(), s(u"8"));
+    }
+    {
+        SCOPED_TRACE("an empty bank");
+        openEditor({});
+        click(editor->addButton);
+        EXPECT_EQ(bankNumbers(), QStringList{s(u"1")});
     }
     {
         SCOPED_TRACE("after counting 客车专用, the last of the whole bank");
