@@ -138,7 +138,10 @@ TEST_F(EditorBrowse, LongCaptionsAreShownFromTheirStart)
     openEditor(rows);
     click(editor->nextButton);
 
-    // The count button's caption takes two lines inside the button, clear of its sides.
+    // The count button's caption takes two lines inside the button, clear of its sides: its
+    // ink reaches lower than one line of the button's font could, and stays narrower than the
+    // caption on one line. (Counting ink rows between blank ones would depend on the face:
+    // two lines of some faces touch.)
     const QImage button = editor->countButton->grab().toImage();
     const QImage blank = [this] {
         const QString caption = editor->countButton->text();
@@ -148,19 +151,18 @@ TEST_F(EditorBrowse, LongCaptionsAreShownFromTheirStart)
         return image;
     }();
     ASSERT_EQ(button.size(), blank.size());
-    QVector<bool> inkedRows(button.height());
-    int left = button.width(), right = -1;
+    int top = button.height(), bottom = -1, left = button.width(), right = -1;
     for (int y = 0; y < button.height(); ++y)
         for (int x = 0; x < button.width(); ++x)
             if (button.pixel(x, y) != blank.pixel(x, y)) {
-                inkedRows[y] = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
-    int lines = 0;
-    for (int y = 0; y < button.height(); ++y)
-        lines += inkedRows[y] && (y == 0 || !inkedRows[y - 1]);
-    EXPECT_EQ(lines, 2);
+    const QFontMetrics metrics(editor->countButton->font());
+    EXPECT_GT(bottom - top + 1, metrics.height());
+    EXPECT_LT(right - left + 1, metrics.horizontalAdvance(editor->countButton->text()));
     EXPECT_GT(left, 2);
     EXPECT_LT(right, button.width() - 3);
 
