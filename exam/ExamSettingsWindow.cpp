@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
 #include <utility>
 
 namespace exam {
@@ -38,6 +39,13 @@ QCheckBox* makeFlagBox(QWidget* parent, const char16_t* name, QRect geometry, co
     return box;
 }
 
+// A pasted line break would split the file's line; it becomes a blank.
+QString withoutLineBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return text.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
 QString flagText(const QCheckBox* box)
 {
     return box->isChecked() ? shell::kFlagOn : shell::kFlagOff;
@@ -57,6 +65,8 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent) : QDialog(parent)
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("编辑框1"));
     nameEdit->setGeometry(120, 16, 112, 24);
+    // A stored name or group of any length comes back whole from an unchanged 确定.
+    nameEdit->setMaxLength(std::numeric_limits<int>::max());
 
     groupCaption = makeCaption(this, u"标签1", QRect(36, 40, 72, 40), QStringLiteral("报考车型"));
     groupBox = new QComboBox(this);
@@ -66,6 +76,7 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent) : QDialog(parent)
     // Editable, so that a stored group that is none of the five is shown and saved as it is.
     groupBox->setEditable(true);
     groupBox->setInsertPolicy(QComboBox::NoInsert);
+    groupBox->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     groupBox->addItems({shell::kDefaultLicenceClassGroup, QStringLiteral("A1、A3、B1"),
                         QStringLiteral("A2、B2"), QStringLiteral("M"), QStringLiteral("D、E、F")});
 
@@ -94,11 +105,8 @@ void ExamSettingsWindow::LoadExamSettings()
 
 void ExamSettingsWindow::SaveExamSettings()
 {
-    // A pasted line break would split the file's line; it becomes a blank.
-    QString name = nameEdit->text();
-    name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    name.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QString group = groupBox->currentText();
+    const QString name = withoutLineBreaks(nameEdit->text());
+    const QString group = withoutLineBreaks(groupBox->currentText());
     // The file holds GBK text: a character it cannot hold would be dropped, and the name
     // stored would differ from the one used for this run's records.
     for (const auto& [caption, text] : {std::pair{QStringLiteral("学员姓名"), name},

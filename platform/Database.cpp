@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -11,6 +12,24 @@ namespace platform {
 Database::~Database()
 {
     close();
+}
+
+Database::Database(Database&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    close();
+    db_ = std::exchange(other.db_, nullptr);
+    lastError_ = std::exchange(other.lastError_, QString());
+    failures_ = std::exchange(other.failures_, 0);
+    statements_ = std::exchange(other.statements_, {});
+    generations_ = std::exchange(other.generations_, {});
+    return *this;
 }
 
 void Database::close()

@@ -35,6 +35,10 @@ public:
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
+    // Hands an open connection over (from the thread that opened it to the one that uses it);
+    // the source is left closed. Neither may have a RecordSet attached or a Transaction open.
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
 
     // Opens an existing regular file; it is never created, repaired or overwritten here.
     // Fails, with lastError() saying why, when the file is missing or not a regular file, is

@@ -95,8 +95,27 @@ QString toUnicode(const QByteArray& bytes)
     return QString::fromUtf8(out);
 }
 
+namespace {
+
+// A surrogate that is not half of a pair stands for no character; UTF-8 would turn it into a
+// replacement character, and GBK would store that as "?".
+bool hasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool canEncode(const QString& text)
 {
+    if (hasLoneSurrogate(text))
+        return false;
     QByteArray out;
     return convert(toGbk(), text.toUtf8(), &out);
 }
@@ -104,7 +123,8 @@ bool canEncode(const QString& text)
 QString firstUnencodable(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QString character = text.mid(i, length);
         if (!canEncode(character))
             return character;

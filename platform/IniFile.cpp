@@ -4,7 +4,6 @@
 #include "GbkText.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace platform {
@@ -112,8 +111,10 @@ QString ReadIniKey(const QString& file, const QString& section, const QString& k
     return {};
 }
 
-bool WriteIniKeys(const QString& file, const QString& section,
-                  const QList<std::pair<QString, QString>>& keys, QString* why)
+namespace {
+
+// Whether the keys can be stored as INI lines: GBK text without line breaks.
+bool keysFit(const QString& section, const QList<std::pair<QString, QString>>& keys, QString* why)
 {
     for (const auto& [key, value] : keys) {
         const QString text = section + key + value;
@@ -122,6 +123,31 @@ bool WriteIniKeys(const QString& file, const QString& section,
         if (text.contains(u'\n') || text.contains(u'\r'))
             return failWith(why, QStringLiteral("设置值里不能有换行"));
     }
+    return true;
+}
+
+// The file's bytes with the keys set in its lines; false when they would make a file larger
+// than settings files are read.
+bool withKeys(QList<QByteArray> lines, const QString& section,
+              const QList<std::pair<QString, QString>>& keys, QByteArray* bytes, QString* why)
+{
+    for (const auto& [key, value] : keys)
+        setKey(lines, section, key, value);
+    bytes->clear();
+    for (const QByteArray& line : std::as_const(lines))
+        *bytes += line + "\r\n";
+    if (bytes->size() > kMaxIniFileBytes)
+        return failWith(why, QStringLiteral("设置文件会超过%1字节，以后就读不出来了").arg(kMaxIniFileBytes));
+    return true;
+}
+
+} // namespace
+
+bool WriteIniKeys(const QString& file, const QString& section,
+                  const QList<std::pair<QString, QString>>& keys, QString* why)
+{
+    if (!keysFit(section, keys, why))
+        return false;
     const QFileInfo info(file);
     if (info.isSymLink())
         return failWith(why, QStringLiteral("它是一个链接"));
@@ -135,24 +161,17 @@ bool WriteIniKeys(const QString& file, const QString& section,
             return failWith(why, QStringLiteral("它不是GBK编码的文本，改写会损坏其中的内容"));
         lines = splitLines(bytes);
     }
-    for (const auto& [key, value] : keys)
-        setKey(lines, section, key, value);
-
     QByteArray bytes;
-    for (const QByteArray& line : std::as_const(lines))
-        bytes += line + "\r\n";
-    QSaveFile out(file);
-    out.setDirectWriteFallback(true); // a read-only folder still lets a writable file change
-    if (!out.open(QIODevice::WriteOnly))
-        return failWith(why, out.errorString());
-    if (out.write(bytes) != bytes.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return failWith(why, reason);
-    }
-    if (!out.commit())
-        return failWith(why, out.errorString());
-    return true;
+    return withKeys(lines, section, keys, &bytes, why) && WriteFileBytes(file, bytes, why);
+}
+
+CreateOutcome CreateIniFile(const QString& file, const QString& section,
+                            const QList<std::pair<QString, QString>>& keys, QString* why)
+{
+    QByteArray bytes;
+    if (!keysFit(section, keys, why) || !withKeys({}, section, keys, &bytes, why))
+        return CreateOutcome::Failed;
+    return CreateFileBytes(file, bytes, why);
 }
 
 bool WriteIniKey(const QString& file, const QString& section, const QString& key,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,12 +21,18 @@ QString ReadIniKey(const QString& file, const QString& section, const QString& k
 
 // Sets each key's value in place, or appends the key to its section (and the section to the
 // file) when missing; every other line is kept byte for byte. All keys land in one
-// replacement of the file, so it is wholly old or wholly new. Where the folder allows no new
-// file, the file is written in place. Nothing is written, and false returned with the reason
-// in why, when the path is a link or not a regular file, when the file is not GBK text, or
-// when the file cannot be written.
+// replacement of the file (WriteFileBytes), so it is wholly old or wholly new, also when the
+// disk is full or the program is killed midway. Nothing is written, and false returned with
+// the reason in why, when a value holds a line break or a character GBK cannot hold, when the
+// path is a link or not a regular file, when the file is not GBK text, when the file would
+// grow beyond kMaxIniFileBytes, or when it cannot be written; a folder that allows no new
+// file is one where it cannot, since the file could only be written in place there.
 bool WriteIniKeys(const QString& file, const QString& section,
                   const QList<std::pair<QString, QString>>& keys, QString* why = nullptr);
+// Writes a new file holding the section with these keys, only where nothing stands at the
+// path (CreateFileBytes): what appeared there meanwhile is left alone.
+CreateOutcome CreateIniFile(const QString& file, const QString& section,
+                            const QList<std::pair<QString, QString>>& keys, QString* why = nullptr);
 bool WriteIniKey(const QString& file, const QString& section, const QString& key,
                  const QString& value, QString* why = nullptr);
 

@@ -110,8 +110,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // The files are written where missing, the bank opened and the settings read while the
     // window is built, so waiting for the disk overlaps that work; InitMainWindow takes the
     // outcome.
-    startupFiles_ = std::async(std::launch::async, prepareStartupFiles,
-                               std::ref(databaseConnection), settingsFilePath(),
+    // The worker opens a connection of its own, which the window takes over once it is done:
+    // nothing reaches databaseConnection meanwhile.
+    startupFiles_ = std::async(std::launch::async, prepareStartupFiles, settingsFilePath(),
                                questionBankFilePath());
     buildControls();
     buildMenu();
@@ -241,7 +242,8 @@ void MainWindow::InitMainWindow()
 
     // 2. to 4. The settings file and the database file, each written where it was missing,
     //    and the connection, opened while the window was built; no table is opened yet.
-    const StartupFiles files = startupFiles_.get();
+    StartupFiles files = startupFiles_.get();
+    databaseConnection = std::move(files.database);
     const QString bankPath = questionBankFilePath();
     QStringList problems;
     if (!files.settingsNotWritten.isEmpty())

@@ -33,15 +33,15 @@ QByteArray InitialQuestionBank()
     return QResource(QStringLiteral(":/bank/initial_bank.sqlite")).uncompressedData();
 }
 
-bool writeInitialQuestionBank(const QString& path, QString* why)
+platform::CreateOutcome writeInitialQuestionBank(const QString& path, QString* why)
 {
     const QByteArray bank = InitialQuestionBank();
     if (bank.isEmpty()) {
         if (why)
             *why = QStringLiteral("程序里带的题库不见了");
-        return false;
+        return platform::CreateOutcome::Failed;
     }
-    return platform::WriteFileBytes(path, bank, why);
+    return platform::CreateFileBytes(path, bank, why);
 }
 
 } // namespace shell

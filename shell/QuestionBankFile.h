@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/Database.h"
+#include "platform/Files.h"
 
 namespace shell {
 
@@ -14,8 +15,9 @@ QString questionBankFilePath();
 QList<platform::RequiredTable> questionBankTables();
 // The question bank the program carries.
 QByteArray InitialQuestionBank();
-// Writes the carried bank to the path; false, with the reason in why, when it cannot be
+// Writes the carried bank to the path where nothing stands there (another copy of the
+// program may have written it meanwhile); Failed, with the reason in why, when it cannot be
 // written. Nothing half-written stays behind.
-bool writeInitialQuestionBank(const QString& path, QString* why = nullptr);
+platform::CreateOutcome writeInitialQuestionBank(const QString& path, QString* why = nullptr);
 
 } // namespace shell

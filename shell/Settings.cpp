@@ -12,7 +12,12 @@ QString settingsFilePath()
 
 QString readSetting(const QString& key)
 {
-    return platform::ReadIniKey(settingsFilePath(), kSettingsSection, key);
+    return readSetting(settingsFilePath(), key);
+}
+
+QString readSetting(const QString& file, const QString& key)
+{
+    return platform::ReadIniKey(file, kSettingsSection, key);
 }
 
 bool writeSettings(const QList<std::pair<QString, QString>>& keys, QString* why)
@@ -22,16 +27,22 @@ bool writeSettings(const QList<std::pair<QString, QString>>& keys, QString* why)
 
 bool settingIsOn(const QString& key)
 {
-    return readSetting(key) == kFlagOn;
+    return settingIsOn(settingsFilePath(), key);
 }
 
-bool WriteDefaultSettings(QString* why)
+bool settingIsOn(const QString& file, const QString& key)
 {
-    return writeSettings({{kKeyLicenceClassGroup, kDefaultLicenceClassGroup},
-                          {kKeyLastStudent, QString()},
-                          {kKeyShowRunningScore, kFlagOff},
-                          {kKeyShowAnswerFeedback, kFlagOff}},
-                         why);
+    return readSetting(file, key) == kFlagOn;
+}
+
+platform::CreateOutcome WriteDefaultSettings(const QString& file, QString* why)
+{
+    return platform::CreateIniFile(file, kSettingsSection,
+                                   {{kKeyLicenceClassGroup, kDefaultLicenceClassGroup},
+                                    {kKeyLastStudent, QString()},
+                                    {kKeyShowRunningScore, kFlagOff},
+                                    {kKeyShowAnswerFeedback, kFlagOff}},
+                                   why);
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Files.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,13 +23,18 @@ inline const QString kFlagOff = QStringLiteral("假");
 inline const QString kDefaultLicenceClassGroup = QStringLiteral("C1、 C2 、C3 、C4");
 
 QString settingsFilePath();
+// The key read from the settings file at settingsFilePath(), or from the file given.
 QString readSetting(const QString& key);
+QString readSetting(const QString& file, const QString& key);
 // Writes the keys in one replacement of the file: all of them or, on failure, none, with the
 // reason in why.
 bool writeSettings(const QList<std::pair<QString, QString>>& keys, QString* why = nullptr);
 // A flag is on only when its value is exactly 真.
 bool settingIsOn(const QString& key);
-// Writes the four keys with their defaults, in order, in one write of the file.
-bool WriteDefaultSettings(QString* why = nullptr);
+bool settingIsOn(const QString& file, const QString& key);
+// Creates the settings file with the four keys and their defaults, in order, in one write,
+// only where nothing stands at the path (another copy of the program may have written it
+// meanwhile).
+platform::CreateOutcome WriteDefaultSettings(const QString& file, QString* why = nullptr);
 
 } // namespace shell

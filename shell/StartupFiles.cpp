@@ -16,19 +16,21 @@ QString orUnknown(const QString& reason)
 
 } // namespace
 
-StartupFiles prepareStartupFiles(platform::Database& db, const QString& settingsPath,
-                                 const QString& bankPath)
+StartupFiles prepareStartupFiles(const QString& settingsPath, const QString& bankPath)
 {
+    using platform::CreateOutcome;
     StartupFiles files;
     QString why;
-    if (!platform::PathTaken(settingsPath) && !WriteDefaultSettings(&why))
+    if (!platform::PathTaken(settingsPath)
+        && WriteDefaultSettings(settingsPath, &why) == CreateOutcome::Failed)
         files.settingsNotWritten = orUnknown(why);
-    if (!platform::PathTaken(bankPath) && !writeInitialQuestionBank(bankPath, &why))
+    if (!platform::PathTaken(bankPath)
+        && writeInitialQuestionBank(bankPath, &why) == CreateOutcome::Failed)
         files.bankNotWritten = orUnknown(why);
-    else if (!db.OpenDatabase(bankPath, QString(), questionBankTables()))
-        files.bankNotOpened = orUnknown(db.lastError());
-    files.showRunningScore = settingIsOn(kKeyShowRunningScore);
-    files.studentName = readSetting(kKeyLastStudent);
+    else if (!files.database.OpenDatabase(bankPath, QString(), questionBankTables()))
+        files.bankNotOpened = orUnknown(files.database.lastError());
+    files.showRunningScore = settingIsOn(settingsPath, kKeyShowRunningScore);
+    files.studentName = readSetting(settingsPath, kKeyLastStudent);
     return files;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/Database.h"
 
-namespace platform {
-class Database;
-}
+#include <QString>
 
 namespace shell {
 
@@ -13,18 +11,19 @@ namespace shell {
 // on its own thread and shows what went wrong.
 struct StartupFiles
 {
-    QString settingsNotWritten; // why the missing settings file could not be written
-    QString bankNotWritten;     // why the missing bank could not be written
-    QString bankNotOpened;      // why the bank could not be opened
+    platform::Database database; // open on the bank, unless bankNotWritten or bankNotOpened says why
+    QString settingsNotWritten;  // why the missing settings file could not be written
+    QString bankNotWritten;      // why the missing bank could not be written
+    QString bankNotOpened;       // why the bank could not be opened
     bool showRunningScore = false;
     QString studentName;
 };
 
 // Writes the default settings file and the carried bank, each only where nothing at all
 // stands at its path (an existing file, a link — even a dangling one —, a folder or a device
-// there is left alone); opens the bank on `db`, which nothing else may touch meanwhile; and
-// reads the two settings start-up applies.
-StartupFiles prepareStartupFiles(platform::Database& db, const QString& settingsPath,
-                                 const QString& bankPath);
+// there is left alone, and so is a file another copy of the program put there meanwhile);
+// opens a connection to the bank, which the caller takes over; and reads the two settings
+// start-up applies. It touches nothing but the two paths it is given and what it returns.
+StartupFiles prepareStartupFiles(const QString& settingsPath, const QString& bankPath);
 
 } // namespace shell

@@ -25,7 +25,7 @@ class CarriedBank : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(shell::writeInitialQuestionBank(folder.bankPath()));
+        ASSERT_EQ(shell::writeInitialQuestionBank(folder.bankPath()), platform::CreateOutcome::Created);
         ASSERT_TRUE(db.OpenDatabase(folder.bankPath(), QString(), shell::questionBankTables()));
         rs.AttachRecordSet(&db);
     }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "QuizFixture.h"
 
 #include "exam/ExamSettingsWindow.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -138,20 +141,25 @@ TEST_F(ExamSettings, ClosingWithoutConfirmChangesNothing)
 }
 
 // What 确定 cannot store as typed is refused with a message that says why, and the file and
-// the session keep what they had; a pasted line break becomes a blank.
+// the session keep what they had; a pasted line break becomes a blank, in the name and in the
+// group typed into its box.
 TEST_F(ExamSettings, ANameTheFileCannotHoldIsRefusedAndNothingIsSaved)
 {
     const struct
     {
         const char16_t* name;
-        const char16_t* told; // in the message; empty: saved without a message
+        const char16_t* group; // typed into 报考车型; null: the first of the list chosen
+        const char16_t* told;  // in the message; empty: saved without a message
         const char16_t* stored;
+        const char16_t* storedGroup;
     } cases[] = {
-        {u"张𠮷", u"𠮷", nullptr},
-        {u"李😀", u"😀", nullptr},
-        {u"Zoë", u"ë", nullptr},
-        {u"王\n五", u"", u"王 五"},
-        {u"王\r\n五", u"", u"王 五"},
+        {u"张𠮷", nullptr, u"𠮷", nullptr, nullptr},
+        {u"李😀", nullptr, u"😀", nullptr, nullptr},
+        {u"Zoë", nullptr, u"ë", nullptr, nullptr},
+        {u"王\xD800五", nullptr, u"\xD800", nullptr, nullptr}, // half of a pair only
+        {u"王\n五", nullptr, u"", u"王 五", nullptr},
+        {u"王\r\n五", nullptr, u"", u"王 五", nullptr},
+        {u"王五", u"A2\r\nB2\n", u"", u"王五", u"A2 B2 "},
     };
     const QString original =
         s(u"[考试设置]\r\n报考车型=M\r\n最后测试学员=旧名\r\n显示即时得分=假\r\n即时显示答案对错=假\r\n");
@@ -163,13 +171,17 @@ TEST_F(ExamSettings, ANameTheFileCannotHoldIsRefusedAndNothingIsSaved)
         exam::ExamSettingsWindow settings;
         settings.show();
         settings.nameEdit->setText(s(c.name));
-        settings.groupBox->setCurrentIndex(0);
+        if (c.group)
+            settings.groupBox->setEditText(s(c.group));
+        else
+            settings.groupBox->setCurrentIndex(0);
         QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
         if (c.stored) {
             EXPECT_TRUE(boxes().shown.isEmpty());
             EXPECT_EQ(shell::readSetting(shell::kKeyLastStudent), s(c.stored));
             EXPECT_EQ(quiz().StudentName, s(c.stored));
-            EXPECT_EQ(shell::readSetting(shell::kKeyLicenceClassGroup), shell::kDefaultLicenceClassGroup);
+            EXPECT_EQ(shell::readSetting(shell::kKeyLicenceClassGroup),
+                      c.storedGroup ? s(c.storedGroup) : shell::kDefaultLicenceClassGroup);
         } else {
             ASSERT_EQ(boxes().shown.size(), 1);
             EXPECT_TRUE(boxes().shown[0].text.contains(s(c.told))) << boxes().shown[0].text.toStdString();
@@ -177,6 +189,55 @@ TEST_F(ExamSettings, ANameTheFileCannotHoldIsRefusedAndNothingIsSaved)
             EXPECT_EQ(quiz().StudentName, s(u"旧名"));
             EXPECT_TRUE(settings.isVisible());
         }
+        window.reset();
+    }
+}
+
+// 确定 writes the whole file or nothing: a long name comes back whole, and a save the file
+// could not take (too large to be read again, or a full disk) leaves it byte for byte, leaves
+// nothing beside it and tells why; the name still counts for this run.
+TEST_F(ExamSettings, ConfirmWritesTheWholeFileOrNothing)
+{
+    const QString longName = QString(40000, QChar(u'名')) + s(u"尾");
+    const struct
+    {
+        const char* name;
+        QString typed;      // null: the name as loaded
+        bool diskFull;
+        const char16_t* told; // in the message; null: saved without one
+    } cases[] = {
+        {"a name of 40,000 characters, unchanged", QString(), false, nullptr},
+        {"a name that would make the file too large to read", QString(600000, QChar(u'大')), false, u"读不出来"},
+        {"a full disk", s(u"张三"), true, u"文件超出了系统允许的大小"},
+    };
+    const QByteArray original = platform::gbk::fromUnicode(
+        s(u"[考试设置]\r\n报考车型=M\r\n最后测试学员=") + longName
+        + s(u"\r\n显示即时得分=假\r\n即时显示答案对错=假\r\n"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::WriteFileBytes(settingsPath(), original));
+        start();
+        boxes().shown.clear();
+        exam::ExamSettingsWindow settings;
+        settings.show();
+        if (!c.typed.isNull())
+            settings.nameEdit->setText(c.typed);
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(0);
+            QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
+        }
+        EXPECT_EQ(platform::ReadFileBytes(settingsPath()), original);
+        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{s(u"科目一题库.mdb"), s(u"设置.ini")}));
+        if (c.told) {
+            ASSERT_EQ(boxes().shown.size(), 1);
+            EXPECT_TRUE(boxes().shown[0].text.contains(s(c.told))) << boxes().shown[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(boxes().shown.isEmpty());
+        }
+        EXPECT_EQ(quiz().StudentName, c.typed.isNull() ? longName : c.typed);
         window.reset();
     }
 }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestFolder.h"
 
 #include "platform/BankSchema.h"
@@ -8,6 +9,7 @@
 #include "shell/ProgramStart.h"
 #include "shell/QuestionBankFile.h"
 #include "shell/QuizState.h"
+#include "shell/StartupFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -87,6 +92,68 @@ TEST(Startup, EachFileIsWrittenOnlyWhenMissing)
             rs.OpenTable(s(u"题库"));
             EXPECT_EQ(rs.RecordCount(), 1); // our own bank, not the carried one
         }
+    }
+}
+
+// A first start on a full disk writes neither file, leaves nothing half-written (an empty
+// settings file would never be written again) and tells both; the next start with room writes
+// them.
+TEST(Startup, AFullDiskAtFirstStartLeavesNothingAndTells)
+{
+    TestFolder folder;
+    {
+        Started started;
+        std::unique_ptr<shell::MainWindow> window;
+        {
+            FileSizeLimit full(0);
+            window = std::make_unique<shell::MainWindow>();
+        }
+        EXPECT_TRUE(QDir(folder.path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        ASSERT_EQ(folder.boxes().shown.size(), 1);
+        const QString text = folder.boxes().shown[0].text;
+        EXPECT_TRUE(text.contains(s(u"设置文件“") + folder.path(s(u"设置.ini")) + s(u"”无法创建（")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(s(u"不存在，也无法写入（"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(s(u"文件超出了系统允许的大小"))) << text.toStdString();
+        EXPECT_FALSE(window->databaseConnection.isOpen());
+    }
+    folder.boxes().shown.clear();
+    Started started;
+    shell::MainWindow window;
+    EXPECT_TRUE(folder.boxes().shown.isEmpty());
+    EXPECT_EQ(platform::ReadFileBytes(folder.path(s(u"设置.ini"))), kDefaultSettings);
+    EXPECT_TRUE(window.databaseConnection.isOpen());
+}
+
+// Two copies started together in an empty folder: one writes each file, the other keeps to
+// what it finds, and both work on the same bank (a row one stores, the other reads).
+TEST(Startup, TwoCopiesStartedTogetherShareTheFilesTheyWrite)
+{
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        TestFolder folder;
+        const QString settings = folder.path(s(u"设置.ini"));
+        const QString bank = folder.bankPath();
+        auto first = std::async(std::launch::async, shell::prepareStartupFiles, settings, bank);
+        auto second = std::async(std::launch::async, shell::prepareStartupFiles, settings, bank);
+        shell::StartupFiles a = first.get();
+        shell::StartupFiles b = second.get();
+        for (const shell::StartupFiles* files : {&a, &b}) {
+            EXPECT_TRUE(files->settingsNotWritten.isEmpty()) << files->settingsNotWritten.toStdString();
+            EXPECT_TRUE(files->bankNotWritten.isEmpty()) << files->bankNotWritten.toStdString();
+            EXPECT_TRUE(files->bankNotOpened.isEmpty()) << files->bankNotOpened.toStdString();
+        }
+        EXPECT_EQ(platform::ReadFileBytes(settings), kDefaultSettings);
+        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{s(u"科目一题库.mdb"), s(u"设置.ini")}));
+        platform::RecordSet writer(&a.database);
+        writer.OpenTable(s(u"成绩"));
+        ASSERT_TRUE(writer.AddRecord());
+        ASSERT_TRUE(writer.WriteTextField(s(u"学员姓名"), s(u"张三")));
+        platform::RecordSet reader(&b.database);
+        reader.OpenTable(s(u"成绩"));
+        EXPECT_EQ(reader.RecordCount(), 1);
+        EXPECT_EQ(reader.ReadTextField(s(u"学员姓名")), s(u"张三"));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "shell/BankValues.h"
 #include "shell/Settings.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 TestFolder::TestFolder()
@@ -71,7 +73,9 @@ void TestFolder::writeBank(const QVector<BankRow>& rows) const
 
 void TestFolder::writeDefaultSettings() const
 {
-    shell::WriteDefaultSettings();
+    QFile::remove(shell::settingsFilePath());
+    if (shell::WriteDefaultSettings(shell::settingsFilePath()) != platform::CreateOutcome::Created)
+        throw std::runtime_error("cannot write the test settings");
 }
 
 QStringList chapterTitles()
