@@ -92,6 +92,10 @@ TEST_F(EditorSplit, EnterCutsAPastedQuestionIntoTheFields)
          u"选择",
          u"题干A.一B.二C.三D.四答案：Ｃ",
          {s(u"题干"), s(u"A.一"), s(u"B.二"), s(u"C.三"), s(u"D.四"), s(u"C")}},
+        {"a full-width small answer letter",
+         u"选择",
+         u"题干A.一B.二C.三D.四答案：ｃ",
+         {s(u"题干"), s(u"A.一"), s(u"B.二"), s(u"C.三"), s(u"D.四"), s(u"C")}},
         {"a true/false answer followed by blanks",
          u"判断",
          u"驾驶人可以边开车边打电话。答案：错误 \u3000 \r\n",
@@ -158,6 +162,37 @@ TEST_F(EditorSplit, TheQuestionBoxKeepsEachLineBreakThroughEdits)
              box.undo();
          },
          u"甲\n乙\r丙\r\n丁"},
+        {"a break deleted and undone", 4, 4,
+         [](QPlainTextEdit& box) {
+             QTest::keyClick(&box, Qt::Key_Backspace);
+             box.undo();
+         },
+         u"甲\n乙\r丙\r\n丁"},
+        {"everything deleted and undone", 0, 0,
+         [](QPlainTextEdit& box) {
+             box.selectAll();
+             QTest::keyClick(&box, Qt::Key_Delete);
+             box.undo();
+         },
+         u"甲\n乙\r丙\r\n丁"},
+        {"a line cut and pasted back", 2, 4,
+         [](QPlainTextEdit& box) {
+             box.cut();
+             EXPECT_EQ(QApplication::clipboard()->text(), s(u"乙\r"));
+             box.paste();
+         },
+         u"甲\n乙\r丙\r\n丁"},
+        {"lines copied and pasted at the end", 1, 5,
+         [](QPlainTextEdit& box) {
+             box.copy();
+             box.moveCursor(QTextCursor::End);
+             box.paste();
+         },
+         u"甲\n乙\r丙\r\n丁\n乙\r丙"},
+        {"typing at the start of a line", 2, 2,
+         [](QPlainTextEdit& box) { QTest::keyClicks(&box, QStringLiteral("ab")); }, u"甲\nab乙\r丙\r\n丁"},
+        {"Tab moves on, storing nothing", 2, 2,
+         [](QPlainTextEdit& box) { QTest::keyClick(&box, Qt::Key_Tab); }, u"甲\n乙\r丙\r\n丁"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
