@@ -11,8 +11,8 @@ namespace bankedit {
 namespace {
 
 // The answer at the end of a pasted text, the `length` characters before any blanks (pasted
-// spaces, now "_", and line breaks) that follow it, with full-width letters made half-width,
-// as the quiz compares answers.
+// spaces, now "_", and line breaks) that follow it, with full-width letters made half-width
+// capitals, as the quiz compares answers.
 QString answerAtEnd(const QString& text, qsizetype length)
 {
     qsizetype end = text.size();
@@ -21,8 +21,10 @@ QString answerAtEnd(const QString& text, qsizetype length)
     QString answer = text.mid(std::max<qsizetype>(0, end - length), std::min(end, length));
     for (QChar& c : answer) {
         const char16_t u = c.unicode();
-        if ((u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A)) // Ａ–Ｚ, ａ–ｚ
+        if (u >= 0xFF21 && u <= 0xFF3A) // Ａ–Ｚ
             c = QChar(u - 0xFF21 + u'A');
+        else if (u >= 0xFF41 && u <= 0xFF5A) // ａ–ｚ
+            c = QChar(u - 0xFF41 + u'A');
     }
     return answer;
 }
