@@ -7,9 +7,10 @@
 
 #include <cstdio>
 
-// For the start-up probes: once the first window has been painted and put on screen, says
-// "painted" on standard output and ends the event loop. The word goes out after the whole
-// paint pass, so the time until it arrives covers the first complete frame.
+// For the start-up probes: once the first window has been painted, says "painted" on
+// standard output and ends the event loop. The word goes out after the whole paint pass, so
+// the time until it arrives covers the first complete frame: drawn into the window's backing
+// store and, on a real display, flushed to the screen (the offscreen platform shows nothing).
 class FirstFrameReporter : public QObject
 {
 public:

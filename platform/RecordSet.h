@@ -56,8 +56,9 @@ public:
     bool WriteIntegerField(const QString& column, qint32 value);
     bool WriteBytesField(const QString& column, const QByteArray& value);
     // Writes first, first + 1, … into the column of the set's rows, in set order, as a walk
-    // writing each row would, but without the walk's cost per row; the position stays.
-    // Returns false, having noted the failure, when a row could not be written.
+    // writing each row would: one prepared UPDATE run per row, without the walk's moves and
+    // reads, and the position stays. Returns false, having noted the failure, when a row could
+    // not be written.
     bool WriteIntegerSequence(const QString& column, qint32 first);
 
     // Appends a row with the column defaults (and a new key where the table numbers its
