@@ -91,7 +91,7 @@ bool writeBeside(const QByteArray& path, const QByteArray& bytes, QByteArray* te
                      + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return failWith(why, QStringLiteral("无法在它所在的文件夹里新建文件（%1）").arg(reasonFor(errno)));
+            return failWith(why, QStringLiteral("它所在的文件夹里不能新建文件：%1").arg(reasonFor(errno)));
     }
     if (fd < 0)
         return failWith(why, reasonFor(EEXIST));
