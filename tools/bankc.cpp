@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -64,6 +65,7 @@ public:
     bool writeDatabase(const QString& out);
     void printSummary() const;
     bool printLongestOptionShare() const;
+    bool printCueWordShare() const;
 
 private:
     bool splitKey(const QString& line, QString* key, QString* value) const;
@@ -314,24 +316,28 @@ bool Builder::writeDatabase(const QString& out)
 
 void Builder::printSummary() const
 {
-    QMap<QString, QVector<int>> counts; // file -> choice, true/false, pictures, symbols
+    // file -> choice, true/false, pictures, symbols, right A to D, 正确, 错误
+    QMap<QString, QVector<int>> counts;
     QStringList order;
     for (const Question& q : questions) {
         const QString name = QFileInfo(q.file).fileName();
         if (!counts.contains(name)) {
-            counts[name] = QVector<int>(4, 0);
+            counts[name] = QVector<int>(10, 0);
             order << name;
         }
         QVector<int>& c = counts[name];
-        ++c[q.type == QStringLiteral("选择") ? 0 : 1];
+        const bool choice = q.type == QStringLiteral("选择");
+        ++c[choice ? 0 : 1];
         c[2] += q.picture.isEmpty() ? 0 : 1;
         c[3] += q.symbol.isEmpty() ? 0 : 1;
+        ++c[choice ? 4 + (q.answer.at(0).unicode() - u'A') : (q.answer == QStringLiteral("正确") ? 8 : 9)];
     }
     QTextStream out(stdout);
     for (const QString& name : std::as_const(order)) {
         const QVector<int>& c = counts[name];
-        out << name << ": " << c[0] << " 选择, " << c[1] << " 判断, " << c[2] << " 图片, " << c[3]
-            << " 题内图" << Qt::endl;
+        out << name << ": " << c[0] << " 选择 (A/B/C/D " << c[4] << '/' << c[5] << '/' << c[6] << '/'
+            << c[7] << "), " << c[1] << " 判断 (正确/错误 " << c[8] << '/' << c[9] << "), " << c[2]
+            << " 图片, " << c[3] << " 题内图" << Qt::endl;
     }
     out << questions.size() << " questions" << Qt::endl;
 }
@@ -379,6 +385,62 @@ bool Builder::printLongestOptionShare() const
     return within;
 }
 
+// Words that make a statement sound absolute or careless. If statements carrying one are
+// nearly always false (or nearly always true), a learner answers them by the word, not by
+// the rule. Over at least kCueWordMinimum such statements of a chapter or category, or of
+// the whole bank, the share that is 错误 must lie within the bounds below.
+const QStringList kCueWords = {
+    QStringLiteral("只要"), QStringLiteral("一律"), QStringLiteral("随意"), QStringLiteral("任意"),
+    QStringLiteral("不需要"), QStringLiteral("不必"), QStringLiteral("无需"), QStringLiteral("可以不"),
+    QStringLiteral("无论"), QStringLiteral("任何"), QStringLiteral("一定"), QStringLiteral("完全"),
+    QStringLiteral("绝对"), QStringLiteral("总是"), QStringLiteral("只需"), QStringLiteral("都可以"),
+    QStringLiteral("不用"),
+};
+constexpr int kCueWordMinimum = 10;
+constexpr int kCueWordMinFalsePercent = 30;
+constexpr int kCueWordMaxFalsePercent = 70;
+
+bool Builder::printCueWordShare() const
+{
+    struct Share
+    {
+        int statements = 0;
+        int falseOnes = 0;
+    };
+    const QString whole = QStringLiteral("whole bank");
+    QMap<QString, Share> shares;
+    QStringList order;
+    for (const Question& q : questions) {
+        if (q.type != QStringLiteral("判断"))
+            continue;
+        if (std::none_of(kCueWords.begin(), kCueWords.end(),
+                         [&](const QString& word) { return q.text.contains(word); }))
+            continue;
+        const QString group = q.chapter.value_or(q.category);
+        if (!shares.contains(group))
+            order << group;
+        for (const QString& key : {group, whole}) {
+            ++shares[key].statements;
+            shares[key].falseOnes += q.answer == QStringLiteral("错误") ? 1 : 0;
+        }
+    }
+    order << whole;
+    bool within = true;
+    QTextStream out(stdout);
+    out << "判断 statements with a cue word (" << kCueWords.join(u'、') << ") that are 错误:" << Qt::endl;
+    for (const QString& group : std::as_const(order)) {
+        const Share& share = shares[group];
+        const int percent = share.statements ? (share.falseOnes * 100 + share.statements / 2) / share.statements : 0;
+        const bool outside = share.statements >= kCueWordMinimum
+                             && (share.falseOnes * 100 > share.statements * kCueWordMaxFalsePercent
+                                 || share.falseOnes * 100 < share.statements * kCueWordMinFalsePercent);
+        within = within && !outside;
+        out << "  " << group << ": " << share.falseOnes << " of " << share.statements << " ("
+            << percent << "%)" << (outside ? " — outside 30% to 70%" : "") << Qt::endl;
+    }
+    return within;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -414,12 +476,18 @@ int main(int argc, char** argv)
         return 1;
     }
     builder.printSummary();
-    if (!builder.printLongestOptionShare()) {
+    const bool lengthTellsNothing = builder.printLongestOptionShare();
+    const bool wordingTellsNothing = builder.printCueWordShare();
+    if (!lengthTellsNothing)
         std::fputs("the right answer is the longest option too often: rewrite the options so that "
                    "length tells nothing\n",
                    stderr);
+    if (!wordingTellsNothing)
+        std::fputs("a cue word tells the answer of a true/false statement too often: make the "
+                   "statements true or false by the rule, not by their wording\n",
+                   stderr);
+    if (!lengthTellsNothing || !wordingTellsNothing)
         return 1;
-    }
     if (!checkOnly && !builder.writeDatabase(out))
         return 1;
     return 0;
