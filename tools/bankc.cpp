@@ -7,6 +7,7 @@
 
 #include "platform/BankSchema.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
 #include "platform/GbkText.h"
 #include "platform/RecordSet.h"
 #include "platform/SvgImage.h"
@@ -126,10 +127,10 @@ QByteArray Builder::loadPicture(const Question& q, const QString& relative, QSiz
     }
     if (!renderDir.isEmpty()) {
         QDir().mkpath(renderDir);
-        QFile out(QDir(renderDir).filePath(QFileInfo(relative).completeBaseName()
-                                           + QStringLiteral(".jpg")));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(jpeg);
+        const QString rendered = QDir(renderDir).filePath(QFileInfo(relative).completeBaseName()
+                                                          + QStringLiteral(".jpg"));
+        if (!platform::WriteFileBytes(rendered, jpeg))
+            error(q.file, q.line, QStringLiteral("cannot write the rendered picture ") + rendered);
     }
     return jpeg;
 }
@@ -310,7 +311,10 @@ bool Builder::writeDatabase(const QString& out)
             return false;
         }
     }
-    db.execute(QStringLiteral("VACUUM"));
+    if (!db.execute(QStringLiteral("VACUUM"))) {
+        QTextStream(stderr) << out << ": " << db.lastError() << Qt::endl;
+        return false;
+    }
     return true;
 }
 
