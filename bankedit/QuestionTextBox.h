@@ -7,9 +7,9 @@
 // paragraph separator, in its character format, which break it stands for, for a text that
 // is set and for one that is pasted or dropped. Being part of the separator, the note goes
 // wherever the document's edits and undo take it, and a selection copied, cut or dragged
-// carries its breaks as they are. So a question stored with a lone CR or LF keeps it through any edit
-// that leaves it, and no character is changed on its way through the box (as plain-text
-// export would do with a no-break space). Tab moves on to the next box.
+// carries its breaks as they are. So a question stored with a lone CR or LF keeps it through
+// any edit that leaves it, and no character is changed on its way through the box (as
+// plain-text export would do with a no-break space). Tab moves on to the next box.
 namespace bankedit {
 
 class QuestionTextBox : public QPlainTextEdit

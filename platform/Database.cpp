@@ -142,20 +142,11 @@ bool Database::refusing() const
 
 bool Database::execute(const QString& sql)
 {
-    if (!db_)
-        return false;
-    if (refusing()) {
+    if (db_ && refusing()) {
         ++failures_; // lastError_ still names the failure that stopped the transaction
         return false;
     }
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        lastError_ = QString::fromUtf8(message ? message : "");
-        sqlite3_free(message);
-        ++failures_;
-        return false;
-    }
-    return true;
+    return run(sql.toUtf8().constData());
 }
 
 bool Database::run(const char* sql)
@@ -252,11 +243,9 @@ bool Database::Transaction::commit()
         return false;
     active_ = false;
     // A transaction SQLite ended by itself has nothing left to commit.
-    const bool whole = db_.failures_ == db_.failuresAtTransactionStart_
-                       && !sqlite3_get_autocommit(db_.db_);
-    if (!whole && db_.failures_ == db_.failuresAtTransactionStart_)
+    if (sqlite3_get_autocommit(db_.db_))
         db_.noteFailure(QStringLiteral("事务已被数据库中止"));
-    if (whole && db_.run("COMMIT")) {
+    if (!db_.refusing() && db_.run("COMMIT")) {
         db_.inTransaction_ = false;
         return true;
     }

@@ -103,8 +103,8 @@ private:
     // Whether statements must fail unrun: a transaction could not begin, or one of its
     // statements has already failed.
     bool refusing() const;
-    // Runs SQL without the refusal check (the transaction's own BEGIN, COMMIT and ROLLBACK);
-    // on failure, sets lastError() unless it already names an earlier failure.
+    // Runs SQL without the refusal check (execute() and the transaction's own BEGIN, COMMIT
+    // and ROLLBACK); on failure, sets lastError() unless it already names an earlier failure.
     bool run(const char* sql);
 
     sqlite3* db_ = nullptr;

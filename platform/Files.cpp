@@ -79,6 +79,13 @@ QString reasonFor(int error)
     }
 }
 
+// Removes the temporary file of a write that failed with the error, and says why.
+bool dropTemporary(const QByteArray& temporary, int error, QString* why)
+{
+    ::unlink(temporary.constData());
+    return failWith(why, reasonFor(error));
+}
+
 // A new file beside path holding the bytes, written whole and synced to the disk, at a name
 // no other file has. On failure nothing of it remains.
 bool writeBeside(const QByteArray& path, const QByteArray& bytes, QByteArray* temporary,
@@ -97,8 +104,7 @@ bool writeBeside(const QByteArray& path, const QByteArray& bytes, QByteArray* te
         return failWith(why, reasonFor(EEXIST));
     const auto fail = [&](int error) {
         ::close(fd);
-        ::unlink(temporary->constData());
-        return failWith(why, reasonFor(error));
+        return dropTemporary(*temporary, error, why);
     };
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -110,11 +116,8 @@ bool writeBeside(const QByteArray& path, const QByteArray& bytes, QByteArray* te
     }
     if (::fsync(fd) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary->constData());
-        return failWith(why, reasonFor(error));
-    }
+    if (::close(fd) != 0)
+        return dropTemporary(*temporary, errno, why);
     return true;
 }
 
@@ -129,16 +132,10 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* why)
     // The file replaced keeps who may read and write it.
     struct stat old;
     if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
-        && ::chmod(temporary.constData(), old.st_mode & 07777) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return failWith(why, reasonFor(error));
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return failWith(why, reasonFor(error));
-    }
+        && ::chmod(temporary.constData(), old.st_mode & 07777) != 0)
+        return dropTemporary(temporary, errno, why);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return dropTemporary(temporary, errno, why);
     return true;
 }
 

@@ -108,9 +108,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setFixedSize(812, 528);
     move(50, 50);
     // The files are written where missing, the bank opened and the settings read while the
-    // window is built, so waiting for the disk overlaps that work; InitMainWindow takes the
-    // outcome.
-    // The worker opens a connection of its own, which the window takes over once it is done:
+    // window is built, so waiting for the disk overlaps that work. The worker opens a
+    // connection of its own, which InitMainWindow takes over with the rest of the outcome:
     // nothing reaches databaseConnection meanwhile.
     startupFiles_ = std::async(std::launch::async, prepareStartupFiles, settingsFilePath(),
                                questionBankFilePath());
